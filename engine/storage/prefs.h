@@ -1,0 +1,40 @@
+// The stored settings the game keeps between runs: integer and string values by key, in the
+// persistent data folder. Reads come from memory; every write goes through to disk before the
+// call returns. An unwritten integer reads 0 and an unwritten string "". A key holds one value:
+// reading it as the other type gives the default.
+//
+// Main thread only. The store opens itself in persistent_data_path() on first use and reopens
+// when that folder changes.
+#pragma once
+
+#include "engine/storage/settings_db.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::prefs {
+
+// Opens the settings of `dir` and makes it the run's persistent data folder. Throws
+// StorageError (with a message fit to print) when the folder cannot be written.
+void open(const std::filesystem::path& dir);
+// Closes the database; the next access opens it again.
+void close();
+bool is_open();
+
+int get_int(std::string_view key, int default_value = 0);
+void set_int(std::string_view key, int value);
+std::string get_string(std::string_view key, std::string_view default_value = "");
+void set_string(std::string_view key, std::string_view value);
+bool has_key(std::string_view key);
+
+// Called after each write is stored, with the key and the value written.
+using WriteListener = std::function<void(std::string_view key, const PrefValue& value)>;
+int add_write_listener(WriteListener listener);
+void remove_write_listener(int id);
+
+// Closes the database and drops the listeners; what is on disk stays.
+void reset();
+
+} // namespace engine::prefs

@@ -1,0 +1,215 @@
+// SQLite behind the stored settings. The schema is one table of key and value; the value column
+// keeps SQLite's own type (INTEGER or TEXT) so a reader knows which kind was written.
+#include "engine/storage/settings_db.h"
+
+#include "engine/core/log.h"
+
+#include <ctime>
+#include <limits>
+#include <memory>
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+// The file exists but is not a usable database; the only case in which it is moved aside.
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool is_damage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string describe(const std::filesystem::path& file) {
+    return "stored settings " + file.string();
+}
+
+[[noreturn]] void fail(int rc, const std::string& message, const std::filesystem::path& file) {
+    if (is_damage(rc)) throw DamagedFile(message);
+    throw StorageError(describe(file) + ": " + message);
+}
+
+void exec(sqlite3* db, const char* sql, const std::filesystem::path& file) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    if (rc == SQLITE_OK) return;
+    const std::string message = error ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    fail(rc, message, file);
+}
+
+// PRAGMA quick_check reads every page; its one row is "ok" when the file is sound.
+void check_integrity(sqlite3* db, const std::filesystem::path& file) {
+    std::string verdict;
+    auto first_row = [](void* out, int, char** values, char**) {
+        auto& text = *static_cast<std::string*>(out);
+        if (text.empty() && values[0]) text = values[0];
+        return 0;
+    };
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, "PRAGMA quick_check", first_row, &verdict, &error);
+    const std::string message = error ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    if (rc != SQLITE_OK) fail(rc, message, file);
+    if (verdict != "ok") throw DamagedFile(verdict);
+}
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* db, const char* sql, const std::filesystem::path& file) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw StorageError(describe(file) + ": " + sqlite3_errmsg(db));
+    return Statement(statement, &sqlite3_finalize);
+}
+
+std::string utc_stamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// SQLite's companion files travel with the main file: a stale log left beside a fresh
+// database would be replayed into it.
+constexpr const char* companion_suffixes[] = {"", "-wal", "-shm", "-journal"};
+
+bool any_exists(const std::string& base) {
+    for (const char* suffix : companion_suffixes)
+        if (std::filesystem::exists(base + suffix)) return true;
+    return false;
+}
+
+} // namespace
+
+SettingsDb::SettingsDb(const std::filesystem::path& dir) : file_(dir / file_name) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        throw StorageError("stored settings: cannot create the data folder " + dir.string() + ": " +
+                           ec.message());
+    std::string damage;
+    try {
+        connect();
+        return;
+    } catch (const DamagedFile& damaged) {
+        damage = damaged.what();
+    }
+    move_damaged_file_aside(damage);
+    try {
+        connect();
+    } catch (const DamagedFile& damaged) {
+        throw StorageError(describe(file_) + ": a fresh database is damaged: " + damaged.what());
+    }
+}
+
+SettingsDb::~SettingsDb() {
+    disconnect();
+}
+
+void SettingsDb::connect() {
+    const int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            throw StorageError(describe(file_) + ": cannot open: " +
+                               (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+        sqlite3_extended_result_codes(db_, 1);
+        // A second process on the same folder holds the lock only for one write.
+        sqlite3_busy_timeout(db_, 2000);
+        check_integrity(db_, file_);
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            throw StorageError(describe(file_) + ": the file is read-only");
+        exec(db_, "PRAGMA journal_mode=WAL", file_);
+        exec(db_, "PRAGMA synchronous=FULL", file_);
+        exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)", file_);
+        // Take the write lock once, so a folder we cannot write to fails here and not at the
+        // first setting the game stores.
+        exec(db_, "BEGIN IMMEDIATE; COMMIT", file_);
+        const int prepared =
+            sqlite3_prepare_v2(db_,
+                               "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                               -1, &upsert_, nullptr);
+        if (prepared != SQLITE_OK) fail(prepared, sqlite3_errmsg(db_), file_);
+    } catch (...) {
+        disconnect();
+        throw;
+    }
+}
+
+void SettingsDb::disconnect() {
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SettingsDb::move_damaged_file_aside(const std::string& reason) {
+    const std::string base = file_.string() + ".damaged-" + utc_stamp();
+    std::string aside = base;
+    for (int n = 2; any_exists(aside); ++n)
+        aside = base + "-" + std::to_string(n);
+    for (const char* suffix : companion_suffixes) {
+        const std::filesystem::path from = file_.string() + suffix;
+        if (!std::filesystem::exists(from)) continue;
+        std::error_code ec;
+        std::filesystem::rename(from, aside + suffix, ec);
+        if (ec)
+            throw StorageError(describe(file_) + " is damaged (" + reason +
+                               ") and cannot be moved aside: " + ec.message());
+    }
+    error_log(describe(file_) + " is damaged (" + reason + "): moved it to " + aside +
+              " and started from fresh settings");
+}
+
+PrefValues SettingsDb::load() const {
+    Statement select = prepare(db_, "SELECT key, value FROM prefs", file_);
+    PrefValues values;
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        if (!key) continue;
+        switch (sqlite3_column_type(select.get(), 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
+            if (number >= std::numeric_limits<std::int32_t>::min() &&
+                number <= std::numeric_limits<std::int32_t>::max())
+                values.emplace(key, static_cast<std::int32_t>(number));
+            break;
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+            values.emplace(key, std::string(text, sqlite3_column_bytes(select.get(), 1)));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (rc != SQLITE_DONE)
+        throw StorageError(describe(file_) + ": cannot read: " + sqlite3_errmsg(db_));
+    return values;
+}
+
+void SettingsDb::write(std::string_view key, const PrefValue& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        sqlite3_bind_int(upsert_, 2, *number);
+    else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE)
+        throw StorageError(describe(file_) + ": cannot store \"" + std::string(key) +
+                           "\": " + sqlite3_errmsg(db_));
+}
+
+} // namespace engine
