@@ -46,8 +46,12 @@ protected:
         engine::clear_log();
         prefs::open(folder.path());
     }
-    void TearDown() override { prefs::reset(); }
+    void TearDown() override {
+        prefs::reset();
+        engine::set_persistent_data_path(data_before);
+    }
 
+    const std::filesystem::path data_before = engine::persistent_data_path();
     ScratchFolder folder;
 };
 
