@@ -1,0 +1,13 @@
+// rescuebot: `run` follows a script headless; `play` opens the window; `autoplay` lets the
+// level bot play.
+#include <iostream>
+#include <string>
+
+#include "app/runner/Session.h"
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "run") return runner::run_main(argc - 2, argv + 2);
+    std::cerr << "usage: rescuebot run --script FILE [options]\n";
+    return 2;
+}

@@ -1,0 +1,88 @@
+#include "app/runner/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace runner {
+
+std::vector<std::string> split_words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string after_words(const std::string& text, size_t n) {
+    size_t pos = 0;
+    for (size_t i = 0; i < n; ++i) {
+        pos = text.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+        pos = text.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    pos = text.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? "" : text.substr(pos);
+}
+
+std::vector<Command> parse_script(const std::string& source) {
+    std::vector<Command> out;
+    std::istringstream in(source);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        auto words = split_words(line);
+        if (words.empty()) continue;
+        Command c;
+        c.line = number;
+        c.verb = words[0];
+        c.args.assign(words.begin() + 1, words.end());
+        c.rest = after_words(line, 1);
+        c.text = line.substr(line.find_first_not_of(" \t"));
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::vector<Command> read_script(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ScriptError(0, "cannot read the script " + file.string());
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return parse_script(buf.str());
+}
+
+void require_args(const Command& c, size_t min, size_t max) {
+    if (c.args.size() < min)
+        throw ScriptError(c.line, "'" + c.verb + "' needs " + std::to_string(min) +
+                                      " argument" + (min == 1 ? "" : "s"));
+    if (c.args.size() > max)
+        throw ScriptError(c.line, "'" + c.verb + "' takes at most " + std::to_string(max) +
+                                      " argument" + (max == 1 ? "" : "s"));
+}
+
+double number_arg(const Command& c, size_t index) {
+    if (index >= c.args.size()) throw ScriptError(c.line, "'" + c.verb + "' needs a number");
+    const std::string& s = c.args[index];
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+        throw ScriptError(c.line, "'" + s + "' is not a number");
+    return v;
+}
+
+int int_arg(const Command& c, size_t index) {
+    if (index >= c.args.size()) throw ScriptError(c.line, "'" + c.verb + "' needs an integer");
+    const std::string& s = c.args[index];
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size())
+        throw ScriptError(c.line, "'" + s + "' is not a 32-bit integer");
+    return v;
+}
+
+}  // namespace runner

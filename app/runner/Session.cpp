@@ -1,0 +1,293 @@
+#include "app/runner/Session.h"
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <thread>
+
+#include "app/runner/PathResolver.h"
+#include "content/register.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/services.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/shared/AdIDs.h"
+
+namespace runner {
+namespace {
+
+double wall_seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool is_pref_line(const Command& c) { return c.verb == "pref" || c.verb == "pref-str"; }
+
+// Every condition in a script, checked when the script is read.
+Condition condition_of(const Command& c) {
+    if (c.verb == "expect") return parse_condition(c.line, c.rest);
+    // wait-until COND TIMEOUT: the timeout is the last word.
+    const std::string cond = c.rest.substr(0, c.rest.find_last_of(" \t"));
+    return parse_condition(c.line, cond);
+}
+
+}  // namespace
+
+Session::Session(RunOptions options) : options_(std::move(options)) {}
+
+void Session::check(const Command& c) const {
+    const std::string& v = c.verb;
+    if (v == "pref") {
+        require_args(c, 2, 2);
+        int_arg(c, 1);
+    } else if (v == "pref-str") {
+        if (c.args.empty()) throw ScriptError(c.line, "'pref-str' needs a key");
+    } else if (v == "scene") {
+        require_args(c, 1, 1);
+    } else if (v == "wait" || v == "wait-real") {
+        require_args(c, 1, 1);
+        if (number_arg(c, 0) < 0) throw ScriptError(c.line, "a wait cannot be negative");
+    } else if (v == "wait-until") {
+        if (c.args.size() < 2) throw ScriptError(c.line, "'wait-until' needs a condition and a timeout");
+        Command last = c;
+        last.args = {c.args.back()};
+        if (number_arg(last, 0) <= 0) throw ScriptError(c.line, "the timeout must be positive");
+        condition_of(c);
+    } else if (v == "click" || v == "press" || v == "release") {
+        require_args(c, 1, 1);
+    } else if (v == "expect") {
+        condition_of(c);
+    } else if (const CommandExtension* e = find_command(v)) {
+        if (e->check) e->check(c);
+    } else {
+        throw ScriptError(c.line, "unknown command '" + v + "'");
+    }
+}
+
+void Session::frame() {
+    engine::World& w = engine::world();
+    // While a web request is in flight a frame never runs ahead of the wall clock.
+    if (engine::needs_wall_clock_pacing()) {
+        const double ahead = w.time().unscaled_time - (wall_seconds() - wall_start_);
+        if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    } else {
+        wall_start_ = wall_seconds() - w.time().unscaled_time;
+    }
+    w.step(kFrameSeconds);
+}
+
+void Session::advance_game_time(double seconds) {
+    engine::World& w = engine::world();
+    const double end = w.time().time + seconds - 1e-9;
+    // A stopped clock still lets real time pass, so a wait always ends.
+    const double real_end = w.time().unscaled_time + seconds - 1e-9;
+    while (w.time().time < end) {
+        if (w.time().time_scale == 0 && w.time().unscaled_time >= real_end) break;
+        frame();
+    }
+}
+
+void Session::advance_real_time(double seconds) {
+    engine::World& w = engine::world();
+    const double end = w.time().unscaled_time + seconds - 1e-9;
+    while (w.time().unscaled_time < end) frame();
+}
+
+void Session::fail(const Command& c, const std::string& message) {
+    throw ExpectationFailed("line " + std::to_string(c.line) + ": " + c.text + ": " + message);
+}
+
+void Session::run_expect(const Command& c) {
+    const Condition cond = condition_of(c);
+    const ConditionResult r = evaluate(cond);
+    trace_.write("expect", {{"line", c.line}, {"cond", cond.text}, {"held", r.held}, {"found", r.found}});
+    if (!r.held) fail(c, "expected " + cond.text + ", found " + r.found);
+}
+
+void Session::run_wait_until(const Command& c) {
+    const Condition cond = condition_of(c);
+    const double timeout = std::stod(c.args.back());
+    engine::World& w = engine::world();
+    const double end = w.time().time + timeout;
+    const double real_end = w.time().unscaled_time + timeout;
+    ConditionResult r = evaluate(cond);
+    while (!r.held) {
+        if (w.time().time >= end || (w.time().time_scale == 0 && w.time().unscaled_time >= real_end))
+            fail(c, "still not " + cond.text + " after " + c.args.back() + " s; found " + r.found);
+        frame();
+        r = evaluate(cond);
+    }
+}
+
+void Session::execute(const Command& c) {
+    const std::string& v = c.verb;
+    if (v == "pref") {
+        engine::prefs::set_int(c.args[0], int_arg(c, 1));
+    } else if (v == "pref-str") {
+        engine::prefs::set_string(c.args[0], after_words(c.rest, 1));
+    } else if (v == "scene") {
+        const std::string& s = c.args[0];
+        const bool numeric = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+        try {
+            numeric ? engine::world().load_scene(std::stoi(s)) : engine::world().load_scene(s);
+        } catch (const std::exception& e) {
+            fail(c, e.what());
+        }
+    } else if (v == "wait") {
+        advance_game_time(number_arg(c, 0));
+    } else if (v == "wait-real") {
+        advance_real_time(number_arg(c, 0));
+    } else if (v == "wait-until") {
+        run_wait_until(c);
+    } else if (v == "click" || v == "press" || v == "release") {
+        try {
+            engine::Button& b = resolve_button(c.args[0]);
+            if (!b.object().active_in_hierarchy())
+                fail(c, "the button " + b.object().path() + " is not active");
+            if (v == "click") {
+                b.press();
+                b.release();
+                b.click();
+            } else if (v == "press") {
+                b.press();
+            } else {
+                b.release();
+            }
+        } catch (const PathError& e) {
+            fail(c, e.what());
+        }
+    } else if (v == "expect") {
+        run_expect(c);
+    } else {
+        find_command(v)->run(c, *this);
+    }
+}
+
+int Session::run() {
+    try {
+        commands_ = read_script(options_.script);
+        for (const Command& c : commands_) check(c);
+    } catch (const ScriptError& e) {
+        std::cerr << options_.script.string() << ": " << e.what() << "\n";
+        return 2;
+    }
+
+    content::register_content();
+    content::reset_process_state();
+    engine::clear_log();
+    if (options_.seed) engine::seed_random(*options_.seed);
+    if (options_.streaming) engine::set_streaming_assets_path(*options_.streaming);
+    if (options_.analytics) AdIDs::Check_Firebase = true;
+    try {
+        if (options_.trace) trace_ = Trace(*options_.trace);
+        engine::prefs::open(options_.data ? *options_.data : engine::persistent_data_path());
+    } catch (const std::exception& e) {
+        std::cerr << "rescuebot: " << e.what() << "\n";
+        return 2;
+    }
+
+    size_t next = 0;
+    try {
+        for (; next < commands_.size() && is_pref_line(commands_[next]); ++next)
+            execute(commands_[next]);
+    } catch (const ExpectationFailed& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+
+    const int log_listener = engine::add_log_listener([this](const engine::LogLine& l) {
+        trace_.write(l.kind == engine::LogKind::debug ? "log" : "error", {{"text", l.text}});
+    });
+    const int pref_listener = engine::prefs::add_write_listener(
+        [this](std::string_view key, const engine::PrefValue& value) {
+            nlohmann::json j{{"key", std::string(key)}};
+            if (const int* i = std::get_if<int>(&value))
+                j["value"] = *i;
+            else
+                j["value"] = std::get<std::string>(value);
+            trace_.write("pref", j);
+        });
+    struct Cleanup {
+        int log_id, pref_id;
+        ~Cleanup() {
+            engine::remove_log_listener(log_id);
+            engine::prefs::remove_write_listener(pref_id);
+        }
+    } cleanup{log_listener, pref_listener};
+
+    int status = 0;
+    {
+        engine::World world;
+        engine::install_services(world);
+        world.on_time_scale_changed = [this](double s) { trace_.write("time-scale", {{"value", s}}); };
+        world.on_scene_loaded = [this](const engine::SceneInfo& s) {
+            trace_.write("scene", {{"name", s.name}, {"index", s.build_index}});
+        };
+        for (auto& hook : session_start_hooks()) hook(*this);
+        wall_start_ = wall_seconds();
+        try {
+            if (next < commands_.size() && commands_[next].verb == "scene") {
+                execute(commands_[next]);
+                ++next;
+            } else if (engine::scene_count() > 0) {
+                world.load_scene_now(0);
+            }
+            for (; next < commands_.size(); ++next) execute(commands_[next]);
+        } catch (const ExpectationFailed& e) {
+            std::cerr << e.what() << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
+int run_main(int argc, char** argv) {
+    RunOptions o;
+    bool have_script = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
+            return argv[++i];
+        };
+        try {
+            if (a == "--script") {
+                o.script = value();
+                have_script = true;
+            } else if (a == "--data") {
+                o.data = value();
+            } else if (a == "--streaming") {
+                o.streaming = value();
+            } else if (a == "--trace") {
+                o.trace = value();
+            } else if (a == "--platform") {
+                o.platform = value();
+                if (o.platform != "desktop" && o.platform != "android")
+                    throw std::invalid_argument("--platform is desktop or android");
+            } else if (a == "--offline") {
+                o.offline = true;
+            } else if (a == "--analytics") {
+                o.analytics = true;
+            } else if (a == "--seed") {
+                o.seed = std::stoull(value());
+            } else {
+                throw std::invalid_argument("unknown option " + a);
+            }
+        } catch (const std::exception& e) {
+            std::cerr << "rescuebot run: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    if (!have_script) {
+        std::cerr << "usage: rescuebot run --script FILE [--data DIR] [--streaming DIR] "
+                     "[--trace FILE] [--platform desktop|android] [--offline] [--analytics] "
+                     "[--seed N]\n";
+        return 2;
+    }
+    return Session(std::move(o)).run();
+}
+
+}  // namespace runner

@@ -1,0 +1,12 @@
+// Everything the content brings into the process: the build settings' scenes, the object
+// templates and named resources, the runner's watched values and engine services. Called once
+// by every executable and test program before the first world.
+#pragma once
+
+namespace content {
+
+void register_content();
+// Back to the process-wide state a fresh process starts with (a run or a test starts clean).
+void reset_process_state();
+
+}  // namespace content

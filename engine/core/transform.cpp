@@ -1,0 +1,147 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+void Transform::set_local_rotation(const Quat& q) { local_rotation_ = glm::normalize(q); }
+
+void Transform::detach_from_parent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::set_parent(Transform* parent, bool world_position_stays) {
+    if (parent == parent_) return;
+    for (Transform* p = parent; p; p = p->parent_)
+        if (p == this) throw std::logic_error("an object cannot be parented to its own child");
+    const Vec3 pos = position();
+    const Quat rot = rotation();
+    const bool was_active = owner_.active_in_hierarchy();
+    detach_from_parent();
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+    if (world_position_stays) {
+        set_position(pos);
+        set_rotation(rot);
+    }
+    owner_.hierarchy_activation_changed(was_active);
+}
+
+Transform* Transform::child(int index) const {
+    if (index < 0 || index >= child_count())
+        throw std::out_of_range("child index " + std::to_string(index) + " out of range for \"" +
+                                owner_.name() + "\" with " + std::to_string(child_count()) +
+                                " children");
+    return children_[index];
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (!c->owner_.is_destroying() && c->owner_.name() == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+int Transform::sibling_index() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::set_sibling_index(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::find(s.begin(), s.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+Vec3 Transform::position() const {
+    return parent_ ? parent_->transform_point(local_position_) : local_position_;
+}
+
+void Transform::set_position(const Vec3& p) {
+    local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+}
+
+Quat Transform::rotation() const {
+    return parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+}
+
+void Transform::set_rotation(const Quat& q) {
+    local_rotation_ =
+        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+}
+
+Vec3 Transform::lossy_scale() const {
+    return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
+}
+
+void Transform::translate(const Vec3& delta, Space relative_to) {
+    set_position(position() + (relative_to == Space::self ? rotation() * delta : delta));
+}
+
+void Transform::rotate(const Vec3& degrees, Space relative_to) {
+    const Quat q = quat_euler(degrees);
+    if (relative_to == Space::self)
+        set_local_rotation(local_rotation_ * q);
+    else
+        set_rotation(q * rotation());
+}
+
+void Transform::rotate_around(const Vec3& point, const Vec3& axis, double degrees) {
+    const Quat q = quat_angle_axis(degrees, axis);
+    set_position(point + q * (position() - point));
+    set_rotation(q * rotation());
+}
+
+void Transform::look_at(const Vec3& target, const Vec3& world_up) {
+    const Vec3 d = target - position();
+    if (magnitude(d) < 1e-12) return;
+    set_rotation(quat_look_rotation(d, world_up));
+}
+
+void Transform::look_at(const Transform& target, const Vec3& world_up) {
+    look_at(target.position(), world_up);
+}
+
+Vec3 Transform::transform_point(const Vec3& local) const {
+    const Vec3 p = local_rotation_ * (local * local_scale_) + local_position_;
+    return parent_ ? parent_->transform_point(p) : p;
+}
+
+Vec3 Transform::inverse_transform_point(const Vec3& world) const {
+    const Vec3 in_parent = parent_ ? parent_->inverse_transform_point(world) : world;
+    const Vec3 unrotated = glm::inverse(local_rotation_) * (in_parent - local_position_);
+    return {local_scale_.x != 0 ? unrotated.x / local_scale_.x : 0,
+            local_scale_.y != 0 ? unrotated.y / local_scale_.y : 0,
+            local_scale_.z != 0 ? unrotated.z / local_scale_.z : 0};
+}
+
+Vec3 Transform::inverse_transform_direction(const Vec3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+}  // namespace engine

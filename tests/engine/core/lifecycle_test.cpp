@@ -1,0 +1,171 @@
+// The order of hooks, pinned once with a probe component that records each call.
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+public:
+    std::string label = "p";
+    void awake() override { g_calls.push_back(label + ":awake"); }
+    void on_enable() override { g_calls.push_back(label + ":enable"); }
+    void start() override { g_calls.push_back(label + ":start"); }
+    void update() override { g_calls.push_back(label + ":update"); }
+    void fixed_update() override { g_calls.push_back(label + ":fixed"); }
+    void late_update() override { g_calls.push_back(label + ":late"); }
+    void on_disable() override { g_calls.push_back(label + ":disable"); }
+    void on_destroy() override { g_calls.push_back(label + ":destroy"); }
+};
+
+class Thrower : public Component {
+public:
+    void update() override { throw std::runtime_error("boom"); }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+    void update() override { ++updates; }
+};
+
+class LifecycleTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        g_calls.clear();
+    }
+};
+
+TEST_F(LifecycleTest, HookOrderAcrossActivationAndDestruction) {
+    Object* o = create_object("o");
+    o->add_component<Probe>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:awake", "p:enable"}));
+    g_calls.clear();
+
+    world.step(0.02);  // exactly one fixed step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:start", "p:fixed", "p:update", "p:late"}));
+    g_calls.clear();
+
+    o->set_active(false);
+    frames(2);
+    o->set_active(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:disable", "p:enable"}));
+    g_calls.clear();
+
+    destroy(o);
+    EXPECT_TRUE(g_calls.empty()) << "destroy is deferred to the end of the frame";
+    world.step(0.001);
+    // Marked objects no longer update; their last hooks run in the sweep.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:disable", "p:destroy"}));
+}
+
+TEST_F(LifecycleTest, AwakeWaitsForFirstActivationAndBuildBatch) {
+    Object* parent = create_object("parent");
+    parent->set_active(false);
+    Object* child = create_object("child", parent);
+    child->add_component<Probe>()->label = "c";
+    EXPECT_TRUE(g_calls.empty()) << "no awake while the parent is inactive";
+    parent->set_active(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c:awake", "c:enable"}));
+
+    g_calls.clear();
+    world.begin_build();
+    create_object("built")->add_component<Probe>()->label = "b";
+    EXPECT_TRUE(g_calls.empty()) << "a builder wires fields before awake";
+    world.end_build();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:awake", "b:enable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdateButKeepsObjectActive) {
+    Object* o = create_object("o");
+    auto* c = o->add_component<Counter>();
+    frames(2);
+    c->set_enabled(false);
+    frames(3);
+    EXPECT_EQ(c->updates, 2);
+    EXPECT_TRUE(o->active_in_hierarchy());
+}
+
+TEST_F(LifecycleTest, SpawnedMidFrameGetsFirstUpdateNextFrame) {
+    class Spawner : public Component {
+    public:
+        Counter* spawned = nullptr;
+        void update() override {
+            if (!spawned) spawned = create_object("s")->add_component<Counter>();
+        }
+    };
+    auto* sp = create_object("spawner")->add_component<Spawner>();
+    frames(1);
+    ASSERT_NE(sp->spawned, nullptr);
+    EXPECT_EQ(sp->spawned->updates, 0);
+    frames(1);
+    EXPECT_EQ(sp->spawned->updates, 1);
+}
+
+TEST_F(LifecycleTest, OneThrowingComponentDoesNotStopOthers) {
+    Object* o = create_object("Bad");
+    o->add_component<Thrower>();
+    auto* c = create_object("Good")->add_component<Counter>();
+    frames(3);
+    EXPECT_EQ(c->updates, 3);
+    ASSERT_EQ(errors().size(), 3u);
+    EXPECT_NE(errors()[0].find("Bad"), std::string::npos);
+    EXPECT_NE(errors()[0].find("Thrower"), std::string::npos);
+    EXPECT_NE(errors()[0].find("boom"), std::string::npos);
+}
+
+TEST_F(LifecycleTest, HandlesTurnNullOnDestroyAndThrowOnUse) {
+    Object* o = create_object("o");
+    auto* c = o->add_component<Counter>();
+    Ref<Object> ro = o;
+    Ref<Counter> rc = c;
+    EXPECT_TRUE(ro);
+    destroy(o);
+    EXPECT_EQ(ro, nullptr) << "null at once, before the sweep";
+    EXPECT_EQ(rc, nullptr);
+    EXPECT_THROW(rc->updates++, MissingReference);
+    frames(1);
+    // The slot is reused by a new object; the old handle must stay null.
+    Object* fresh = create_object("fresh");
+    EXPECT_EQ(ro, nullptr);
+    EXPECT_EQ(Ref<Object>(fresh)->name(), "fresh");
+}
+
+TEST_F(LifecycleTest, MissingReferenceInHookIsLoggedWithOwner) {
+    class User : public Component {
+    public:
+        Ref<Counter> target;
+        void update() override { target->updates++; }
+    };
+    create_object("Owner")->add_component<User>();
+    frames(1);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("MissingReference"), std::string::npos);
+    EXPECT_NE(errors()[0].find("Owner"), std::string::npos);
+}
+
+TEST_F(LifecycleTest, FindSeesActiveObjectsOnly) {
+    Object* a = create_object("Panel");
+    a->set_tag("Player");
+    Object* child = create_object("Button", a);
+    child->add_component<Counter>();
+    EXPECT_EQ(find_object("Panel"), a);
+    EXPECT_EQ(find_object("Panel/Button"), child);
+    EXPECT_EQ(find_with_tag("Player"), a);
+    EXPECT_NE(find_object_of_type<Counter>(), nullptr);
+    a->set_active(false);
+    EXPECT_EQ(find_object("Panel"), nullptr);
+    EXPECT_EQ(find_object("Panel/Button"), nullptr);
+    EXPECT_EQ(find_with_tag("Player"), nullptr);
+    EXPECT_EQ(find_object_of_type<Counter>(), nullptr);
+    a->set_active(true);
+    a->set_tag("Untagged");
+    EXPECT_EQ(find_with_tag("Player"), nullptr) << "a tag change is immediate";
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The transform conventions game code relies on: left-handed, y up, z forward, Euler angles
+// in degrees applied about z, then x, then y.
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+void expect_vec(const Vec3& got, const Vec3& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-9) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-9) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-9) << what;
+}
+
+struct EulerCase {
+    Vec3 euler;
+    Vec3 forward;
+    Vec3 up;
+};
+
+class TransformTest : public testing_support::WorldTest {};
+
+TEST_F(TransformTest, EulerAnglesTurnTheAxesAsTheGameExpects) {
+    const EulerCase cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},    // yaw right
+        {{0, -90, 0}, {-1, 0, 0}, {0, 1, 0}},
+        {{0, 180, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},   // pitch down
+        {{-90, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+        {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},   // roll left
+        // z first, then x, then y: roll 90 then yaw 90 leaves up pointing along -z.
+        {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},
+        {{45, 90, 0}, {std::sqrt(0.5), -std::sqrt(0.5), 0}, {std::sqrt(0.5), std::sqrt(0.5), 0}},
+    };
+    Transform& t = create_object("t")->transform();
+    for (const EulerCase& c : cases) {
+        t.set_euler_angles(c.euler);
+        expect_vec(t.forward(), c.forward, "forward");
+        expect_vec(t.up(), c.up, "up");
+        // Reading the angles back and applying them again gives the same rotation.
+        const Quat q = t.rotation();
+        t.set_euler_angles(t.euler_angles());
+        EXPECT_NEAR(quat_angle(q, t.rotation()), 0, 1e-6);
+    }
+}
+
+TEST_F(TransformTest, EulerReadBackIsInZeroTo360) {
+    Transform& t = create_object("t")->transform();
+    t.set_euler_angles({-30, -45, 10});
+    expect_vec(t.euler_angles(), {330, 315, 10}, "wrapped");
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{0, 0, 10}, {0, 0, 1}},
+        {{10, 0, 0}, {1, 0, 0}},
+        {{0, 0, -5}, {0, 0, -1}},
+        {{3, 4, 0}, {0.6, 0.8, 0}},
+        {{0, 10, 0}, {0, 1, 0}},  // straight up: still a valid rotation
+    };
+    Transform& t = create_object("t")->transform();
+    for (auto& [target, forward] : cases) {
+        t.look_at(target);
+        expect_vec(t.forward(), forward, "forward");
+        EXPECT_NEAR(glm::length(t.up()), 1, 1e-9);
+    }
+    t.look_at(Vec3(10, 0, 0));
+    expect_vec(t.up(), {0, 1, 0}, "level look keeps up");
+}
+
+TEST_F(TransformTest, ParentingComposesAndKeepsWorldPose) {
+    Object* parent = create_object("parent");
+    Object* child = create_object("child", parent);
+    parent->transform().set_position({10, 0, 0});
+    parent->transform().set_euler_angles({0, 90, 0});
+    child->transform().set_local_position({0, 0, 2});
+    child->transform().set_local_rotation(quat_identity());  // 2 ahead of the parent
+    expect_vec(child->transform().position(), {12, 0, 0}, "composed");
+
+    child->transform().set_parent(nullptr);
+    expect_vec(child->transform().position(), {12, 0, 0}, "world pose kept");
+    child->transform().set_parent(&parent->transform(), false);
+    // The local (12, 0, 0) now hangs off the turned parent: parent's right is world -z.
+    expect_vec(child->transform().position(), {10, 0, -12}, "local pose kept");
+    child->transform().set_local_position({0, 0, 2});
+    child->transform().set_local_rotation(quat_identity());
+
+    child->transform().translate({0, 0, 1});  // along its own forward, which is world +x
+    expect_vec(child->transform().position(), {13, 0, 0}, "translate self");
+    child->transform().translate({0, 0, 1}, Space::world);
+    expect_vec(child->transform().position(), {13, 0, 1}, "translate world");
+}
+
+TEST(AngleMath, InterpolatesTheShortWayRound) {
+    const struct {
+        double a, b, t, want;
+    } cases[] = {
+        {350, 10, 0.5, 360}, {10, 350, 0.5, 0}, {0, 180, 0.5, 90},
+        {90, -90, 1, 270},   {0, 90, 2, 90},    {-170, 170, 0.5, -180},
+    };
+    for (auto& c : cases) EXPECT_NEAR(lerp_angle(c.a, c.b, c.t), c.want, 1e-9) << c.a << "→" << c.b;
+    EXPECT_NEAR(delta_angle(350, 10), 20, 1e-9);
+    EXPECT_NEAR(move_towards_angle(350, 10, 5), 355, 1e-9);
+}
+
+TEST(AngleMath, QuaternionLerpIsNormalisedAndShort) {
+    const Quat a = quat_euler(0, 10, 0), b = quat_euler(0, 350, 0);
+    const Quat mid = quat_lerp(a, b, 0.5);
+    EXPECT_NEAR(glm::length(mid), 1, 1e-12);
+    EXPECT_NEAR(quat_angle(mid, quat_identity()), 0, 1e-6);
+    EXPECT_NEAR(quat_angle(quat_slerp(a, b, 0.5), quat_identity()), 0, 1e-6);
+}
+
+}  // namespace
