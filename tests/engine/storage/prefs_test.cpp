@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/paths.h"
 #include "engine/storage/prefs.h"
-#include "engine/storage/scratch_folder.h"
+#include "engine/storage/scratch_prefs.h"
 
 #include <climits>
 #include <fstream>
@@ -41,18 +41,10 @@ std::vector<std::filesystem::path> damaged_copies(const std::filesystem::path& d
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        prefs::reset();
-        engine::clear_log();
-        prefs::open(folder.path());
-    }
-    void TearDown() override {
-        prefs::reset();
-        engine::set_persistent_data_path(data_before);
-    }
+    void SetUp() override { engine::clear_log(); }
 
-    const std::filesystem::path data_before = engine::persistent_data_path();
-    ScratchFolder folder;
+    ScratchPrefs scratch;
+    const ScratchFolder& folder = scratch.folder();
 };
 
 TEST_F(PrefsTest, UnwrittenKeysReadTheirDefaults) {

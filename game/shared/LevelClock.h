@@ -1,0 +1,10 @@
+// The level clock switch: the level timer counts down only while it is on. Play start, stunt
+// start and resume turn it on; success, failure and pause turn it off.
+#pragma once
+
+struct LevelClock {
+    static inline bool TimeCount = false;
+
+    // Back to the value a process starts with.
+    static void reset() { TimeCount = false; }
+};
