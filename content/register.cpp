@@ -1,7 +1,12 @@
 #include "content/register.h"
 
 #include "content/scenes/scenes.h"
+#include "engine/net/web.h"
+#include "engine/platform/bridge.h"
+#include "game/analytics/CustomAnalytics.h"
 #include "game/shared/AdIDs.h"
+#include "game/shared/LevelClock.h"
+#include "sdk/analytics/analytics.h"
 
 namespace content {
 
@@ -12,6 +17,13 @@ void register_content() {
     register_scenes();
 }
 
-void reset_process_state() { AdIDs::reset(); }
+void reset_process_state() {
+    AdIDs::reset();
+    LevelClock::reset();
+    CustomAnalytics::reset();
+    sdk::analytics::reset();
+    engine::web::reset();
+    engine::reset_bridge();
+}
 
 }  // namespace content

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/watch.h"
 #include "engine/core/world.h"
+#include "engine/platform/bridge.h"
+#include "sdk/analytics/analytics.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
 
@@ -101,8 +103,8 @@ Condition parse_condition(int line, const std::string& text) {
         if (k == "time-scale" && !as_number(c.value, v))
             throw ScriptError(line, "'" + c.value + "' is not a number");
         if (k == "scene" && c.op != Op::eq) throw ScriptError(line, "'scene' compares with == only");
-    } else if (k == "log") {
-        if (c.rest.empty()) throw ScriptError(line, "'log' needs a text");
+    } else if (k == "log" || k == "event" || k == "url") {
+        if (c.rest.empty()) throw ScriptError(line, "'" + k + "' needs a text");
         c.value = c.rest;
     } else if (const ConditionExtension* e = find_condition(k)) {
         if (e->check) e->check(line, c.words);
@@ -158,6 +160,14 @@ ConditionResult evaluate(const Condition& c) {
             if (line.kind == engine::LogKind::debug && line.text.find(c.value) != std::string::npos)
                 return {true, line.text};
         return {false, "no debug-log line contains it"};
+    }
+    if (k == "event" || k == "url") {
+        const auto& seen = k == "event" ? sdk::analytics::sent_events() : engine::opened_urls();
+        for (const std::string& s : seen)
+            if (s == c.value) return {true, s};
+        std::string found = seen.empty() ? "none" : "";
+        for (size_t i = 0; i < seen.size(); ++i) found += (i ? " | " : "") + seen[i];
+        return {false, found};
     }
     if (const ConditionExtension* e = find_condition(k)) return e->evaluate(c.words, c.rest);
     return {false, "unknown condition"};

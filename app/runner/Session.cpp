@@ -10,11 +10,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/net/reachability.h"
+#include "engine/platform/bridge.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/shared/AdIDs.h"
+#include "sdk/analytics/analytics.h"
 
 namespace runner {
 namespace {
@@ -181,6 +184,9 @@ int Session::run() {
     if (options_.seed) engine::seed_random(*options_.seed);
     if (options_.streaming) engine::set_streaming_assets_path(*options_.streaming);
     if (options_.analytics) AdIDs::Check_Firebase = true;
+    engine::set_platform(options_.platform == "android" ? engine::Platform::android
+                                                        : engine::Platform::desktop);
+    if (options_.offline) engine::set_internet_reachability(engine::Reachability::not_reachable);
     try {
         if (options_.trace) trace_ = Trace(*options_.trace);
         engine::prefs::open(options_.data ? *options_.data : engine::persistent_data_path());
@@ -203,20 +209,26 @@ int Session::run() {
     });
     const int pref_listener = engine::prefs::add_write_listener(
         [this](std::string_view key, const engine::PrefValue& value) {
-            nlohmann::json j{{"key", std::string(key)}};
+            nlohmann::ordered_json j{{"key", std::string(key)}};
             if (const int* i = std::get_if<int>(&value))
                 j["value"] = *i;
             else
                 j["value"] = std::get<std::string>(value);
             trace_.write("pref", j);
         });
+    const int event_listener = sdk::analytics::add_event_listener(
+        [this](const std::string& name) { trace_.write("event", {{"text", name}}); });
+    const int url_listener = engine::add_url_listener(
+        [this](const std::string& url) { trace_.write("url", {{"text", url}}); });
     struct Cleanup {
-        int log_id, pref_id;
+        int log_id, pref_id, event_id, url_id;
         ~Cleanup() {
             engine::remove_log_listener(log_id);
             engine::prefs::remove_write_listener(pref_id);
+            sdk::analytics::remove_event_listener(event_id);
+            engine::remove_url_listener(url_id);
         }
-    } cleanup{log_listener, pref_listener};
+    } cleanup{log_listener, pref_listener, event_listener, url_listener};
 
     int status = 0;
     {
@@ -235,7 +247,10 @@ int Session::run() {
             } else if (engine::scene_count() > 0) {
                 world.load_scene_now(0);
             }
-            for (; next < commands_.size(); ++next) execute(commands_[next]);
+            for (; next < commands_.size() && !engine::quit_requested(); ++next)
+                execute(commands_[next]);
+            // The game ended itself: what the script still says cannot happen.
+            if (engine::quit_requested()) trace_.write("quit", nlohmann::ordered_json::object());
         } catch (const ExpectationFailed& e) {
             std::cerr << e.what() << "\n";
             status = 1;

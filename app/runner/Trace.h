@@ -14,7 +14,7 @@ public:
     explicit Trace(const std::string& file);
     bool is_open() const { return out_.is_open(); }
     // Adds t, rt, f and k to `fields` and writes the line.
-    void write(const std::string& kind, nlohmann::json fields);
+    void write(const std::string& kind, nlohmann::ordered_json fields);
 
 private:
     std::ofstream out_;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/world.h"
+#include "engine/net/web.h"
+
 namespace engine {
 namespace {
 
@@ -14,9 +17,16 @@ std::vector<std::function<bool()>>& pacing_checks() {
     return v;
 }
 
+// Web requests complete at the start of a frame, before anything that awaits them runs.
+class WebPoll : public System {
+public:
+    void frame_start() override { web::poll(); }
+};
+
 }  // namespace
 
 void install_services(World& world) {
+    world.add_system(std::make_shared<WebPoll>());
     for (auto& install : installers()) install(world);
 }
 
@@ -25,6 +35,7 @@ void register_service_installer(std::function<void(World&)> installer) {
 }
 
 bool needs_wall_clock_pacing() {
+    if (web::in_flight() > 0) return true;
     for (auto& check : pacing_checks())
         if (check()) return true;
     return false;
