@@ -244,7 +244,7 @@ int Session::run() {
             if (next < commands_.size() && commands_[next].verb == "scene") {
                 execute(commands_[next]);
                 ++next;
-            } else if (engine::scene_count() > 0) {
+            } else if (engine::has_scene(0)) {
                 world.load_scene_now(0);
             }
             for (; next < commands_.size() && !engine::quit_requested(); ++next)

@@ -1,10 +1,15 @@
+// The build settings: every scene by build index and name. The game addresses scenes 0 to 4
+// by index; the others by name.
 #include "content/scenes/scenes.h"
 #include "engine/core/world.h"
 
 namespace content {
 
 void register_scenes() {
-    engine::register_scene("RunnerDemo", build_RunnerDemo);
+    // 0 start-up consent and splash, 1 "QN_MainMenu", 2 mode selection and level lists,
+    // 3 vehicle selection, 4 "QN_GamePlay", 5 the cut-scene preview,
+    // 6 the house interstitial overlay "FullScrenInstertitial".
+    engine::register_scene(20, "RunnerDemo", build_RunnerDemo);
 }
 
 }  // namespace content

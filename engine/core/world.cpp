@@ -18,8 +18,8 @@ struct SceneEntry {
     SceneBuilder builder;
 };
 
-std::vector<SceneEntry>& scene_table() {
-    static std::vector<SceneEntry> table;
+std::map<int, SceneEntry>& scene_table() {
+    static std::map<int, SceneEntry> table;
     return table;
 }
 
@@ -54,31 +54,24 @@ Entity* resolve_slot(uint32_t index, uint32_t generation) {
 
 // ---- build settings ----
 
-void register_scene(std::string name, SceneBuilder builder) {
-    for (auto& e : scene_table())
-        if (e.name == name) {
-            e.builder = std::move(builder);
-            return;
-        }
-    scene_table().push_back({std::move(name), std::move(builder)});
+void register_scene(int build_index, std::string name, SceneBuilder builder) {
+    scene_table()[build_index] = {std::move(name), std::move(builder)};
 }
 
-int scene_count() { return static_cast<int>(scene_table().size()); }
+bool has_scene(int build_index) { return scene_table().count(build_index) > 0; }
 
 int scene_index(const std::string& name) {
-    auto& t = scene_table();
-    for (size_t i = 0; i < t.size(); ++i)
-        if (t[i].name == name) return static_cast<int>(i);
+    for (auto& [index, entry] : scene_table())
+        if (entry.name == name) return index;
     return -1;
 }
 
 const std::string& scene_name(int build_index) {
-    if (build_index < 0 || build_index >= scene_count())
+    auto it = scene_table().find(build_index);
+    if (it == scene_table().end())
         throw std::out_of_range("no scene with build index " + std::to_string(build_index));
-    return scene_table()[build_index].name;
+    return it->second.name;
 }
-
-void clear_scenes() { scene_table().clear(); }
 
 // ---- world ----
 
@@ -620,7 +613,7 @@ void World::build_scene(int build_index, bool additive) {
     building_scene_ = info.id;
     begin_build();
     try {
-        scene_table()[build_index].builder();
+        scene_table().at(build_index).builder();
     } catch (...) {
         building_scene_ = outer;
         end_build();

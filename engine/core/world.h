@@ -228,13 +228,12 @@ private:
     bool stepping_ = false;
 };
 
-// The build settings: scenes by index and name. Content registers them in order.
+// The build settings: scenes by index and name.
 using SceneBuilder = std::function<void()>;
-void register_scene(std::string name, SceneBuilder builder);
-int scene_count();
+void register_scene(int build_index, std::string name, SceneBuilder builder);
+bool has_scene(int build_index);
 int scene_index(const std::string& name);  // -1 when absent
 const std::string& scene_name(int build_index);
-void clear_scenes();
 
 // Free functions on the current world.
 inline World& world() { return World::current(); }

@@ -23,16 +23,14 @@ class SceneTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        clear_scenes();
-        register_scene("First", [] { create_object("FirstRoot"); ++g_built; });
-        register_scene("Second", [] { create_object("SecondRoot"); });
-        register_scene("Overlay", [] { create_object("OverlayRoot"); });
+        register_scene(100, "First", [] { create_object("FirstRoot"); ++g_built; });
+        register_scene(101, "Second", [] { create_object("SecondRoot"); });
+        register_scene(105, "Overlay", [] { create_object("OverlayRoot"); });
     }
-    void TearDown() override { clear_scenes(); }
 };
 
 TEST_F(SceneTest, SingleLoadReplacesAllButSurvivors) {
-    world.load_scene(0);
+    world.load_scene(100);
     Object* keeper = create_object("Keeper");
     world.dont_destroy_on_load(keeper);
     Ref<Object> first = find_object("FirstRoot");
@@ -41,11 +39,11 @@ TEST_F(SceneTest, SingleLoadReplacesAllButSurvivors) {
     EXPECT_NE(find_object("SecondRoot"), nullptr);
     EXPECT_EQ(find_object("Keeper"), keeper);
     EXPECT_EQ(world.active_scene().name, "Second");
-    EXPECT_EQ(world.active_scene().build_index, 1);
+    EXPECT_EQ(world.active_scene().build_index, 101);
 }
 
 TEST_F(SceneTest, AdditiveSceneUnloadsByNameOnly) {
-    world.load_scene(0);
+    world.load_scene(100);
     world.load_scene_additive("Overlay");
     EXPECT_NE(find_object("OverlayRoot"), nullptr);
     EXPECT_EQ(world.active_scene().name, "First");
@@ -55,13 +53,13 @@ TEST_F(SceneTest, AdditiveSceneUnloadsByNameOnly) {
 }
 
 TEST_F(SceneTest, LoadDuringFrameHappensAtItsEnd) {
-    world.load_scene(0);
+    world.load_scene(100);
     auto* loader = create_object("L")->add_component<Loader>();
     loader->target = "Second";
     frames(1);
     EXPECT_EQ(world.active_scene().name, "Second");
     EXPECT_EQ(find_object("L"), nullptr);
-    EXPECT_THROW(world.load_scene(7), std::out_of_range);
+    EXPECT_THROW(world.load_scene(107), std::out_of_range);
     EXPECT_THROW(world.load_scene("Nowhere"), std::invalid_argument);
 }
 
