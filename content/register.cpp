@@ -1,10 +1,13 @@
 #include "content/register.h"
 
+#include <algorithm>
+
 #include "content/scenes/scenes.h"
 #include "engine/net/web.h"
 #include "engine/platform/bridge.h"
 #include "game/analytics/CustomAnalytics.h"
 #include "game/shared/AdIDs.h"
+#include "game/shared/BuildSettings.h"
 #include "game/shared/LevelClock.h"
 #include "sdk/analytics/analytics.h"
 
@@ -23,6 +26,10 @@ void reset_process_state() {
     CustomAnalytics::reset();
     sdk::analytics::reset();
     engine::web::reset();
+    engine::WebLimits limits;
+    limits.total_seconds = BuildSettings::get().download_timeout_seconds;
+    limits.connect_seconds = std::min(limits.connect_seconds, limits.total_seconds);
+    engine::web::set_default_limits(limits);
     engine::reset_bridge();
 }
 
