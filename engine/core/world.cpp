@@ -85,7 +85,7 @@ World::World() {
 World::~World() {
     stepping_ = true;  // scene loads requested by hooks below are dropped
     for (Object* o : std::vector<Object*>(objects_))
-        if (!o->parent()) mark_destroying(o);
+        if (!o->parent()) destroy(o);
     sweep();
     for (auto& r : routines_)
         if (r->root) r->root.destroy();
