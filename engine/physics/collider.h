@@ -1,0 +1,49 @@
+// The base of the collision shapes. A collider is solid or a trigger (`is_trigger`); it
+// belongs to the nearest rigid body on its object or a parent (a compound body), else to the
+// nearest character controller, else it is static. Fields may change at any time: the
+// physics world picks them up before its next step, together with the object's pose and scale.
+//
+// A collider takes part while it is live (enabled, object active in the hierarchy). Disabling,
+// deactivating or destroying it takes it out of the world at once: its overlaps are dropped
+// without trigger-exit calls, and enter fires again if it comes back inside.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Rigidbody;
+
+namespace physics_detail {
+struct ColliderEntry;
+}
+
+// The shape a collider describes, in its object's own space before scaling.
+struct ColliderShape {
+    enum class Kind { box, sphere, capsule } kind = Kind::box;
+    Vec3 size{1};        // box: full extents
+    double radius = 0.5; // sphere and capsule
+    double height = 2;   // capsule: end to end, caps included
+    int direction = 1;   // capsule axis: 0 x, 1 y, 2 z
+    friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
+};
+
+class Collider : public Component {
+public:
+    bool is_trigger = false;
+    Vec3 center{0};  // offset of the shape in the object's own space
+
+    // The rigid body this collider moves with; null for static colliders.
+    Rigidbody* attached_rigidbody() const;
+    virtual ColliderShape shape() const = 0;
+
+    void on_enable() override;
+    void on_disable() override;
+    void on_destroy() override;
+
+private:
+    friend class PhysicsWorld;
+    physics_detail::ColliderEntry* entry_ = nullptr;
+};
+
+}  // namespace engine
