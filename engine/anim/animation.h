@@ -52,7 +52,7 @@ public:
     void stop();
     bool is_playing() const;
     bool is_playing(const std::string& name) const;
-    // The clip on now ("" when none), and its time in seconds.
+    // The clip on now ("" when none), and its time in seconds since it was played.
     const std::string& current_clip() const { return current_; }
     double clip_time() const { return time_; }
 
@@ -79,14 +79,18 @@ private:
 
     Clip* find(const std::string& name);
     const Clip* find(const std::string& name) const;
-    void fire_events(double from, double to);
+    void fire_events(const Clip& clip, double from, double to, bool inclusive);
     void sample(const Clip& clip, double clip_seconds);
+    // Where in the clip the unwrapped time lands, by its wrap mode.
+    static double clip_position(const Clip& clip, double unwrapped);
 
     std::vector<Clip> clips_;
     std::vector<Event> events_;
     std::string current_;
     bool playing_ = false;
     double time_ = 0;    // unwrapped seconds since play
+    bool fresh_ = false; // just played: events at the start time fire
+    int plays_ = 0;
 };
 
 }  // namespace engine

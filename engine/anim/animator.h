@@ -81,12 +81,13 @@ public:
     bool has_parameter(const std::string& name) const;
     ParameterKind parameter_kind(const std::string& name) const;
 
-    // States. Playing an unknown state writes a debug-log line and changes nothing.
+    // States. Playing a state (re)starts it at `normalized_time`; an unknown state writes a
+    // debug-log line and changes nothing.
     void play(const std::string& state, int layer = 0, double normalized_time = 0);
     const std::string& current_state(int layer = 0) const;
     bool is_in_state(const std::string& state, int layer = 0) const;
-    // Time in the current state over its length: 0 at entry, 1 at the end of one cycle,
-    // above 1 for looping states that went round.
+    // Time in the current state over its length: 0 at entry, 1 at the end of one cycle;
+    // a looping state goes on above 1, any other stays at 1.
     double normalized_time(int layer = 0) const;
     // How many times the current state was entered since the animator began (tests and the
     // window's cross-fades read it).
@@ -136,9 +137,8 @@ private:
         std::vector<AnimatorTransition> transitions;
         std::vector<Event> events;
         int current = -1;
-        double time = 0;     // seconds in the current state, already scaled by its speed
-        int cycle = 0;       // completed cycles of a looping state
-        double fired_to = -1;  // normalised time within the cycle up to which events fired
+        double norm = 0;     // normalised time in the current state, unwrapped
+        bool fresh = false;  // entered since the last advance: events at the entry time fire
         int entries = 0;
     };
     struct Goal {
@@ -152,10 +152,10 @@ private:
     const Layer& layer_at(int layer) const;
     void set_parameter(const std::string& name, ParameterKind kind, double value);
     void enter(Layer& layer, int state, double normalized_time);
-    void advance(Layer& layer, double dt);
-    void fire_events(Layer& layer, double from, double to);
+    void advance(int layer, double dt);
     bool conditions_hold(const AnimatorTransition& t) const;
     void take_transition(Layer& layer);
+    void run_ik_pass(int layer);
 
     std::vector<Layer> layers_;
     std::map<std::string, Parameter> parameters_;

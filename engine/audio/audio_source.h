@@ -33,7 +33,7 @@ class AudioSource : public Component {
 public:
     AudioClip clip;
     bool loop = false;
-    double volume = 1;  // kept within 0..1
+    double volume = 1;  // 0..1, read clamped
     double pitch = 1;
     // Plays each time the component goes live (object shown or component enabled).
     bool play_on_awake = true;
@@ -65,7 +65,7 @@ private:
         double volume_scale = 1;
     };
     bool held() const;
-    void collect(std::vector<AudioVoice>& out) const;
+    void collect(std::vector<AudioVoice>& out);
 
     bool playing_ = false;
     bool paused_ = false;

@@ -26,6 +26,7 @@ protected:
 private:
     void head_for(int index);
     int target_ = -1;
+    bool reported_ = false;  // the arrival at target_ ran its callbacks
 };
 
 }  // namespace engine

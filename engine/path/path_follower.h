@@ -40,18 +40,27 @@ public:
     void update() override;
 
 protected:
-    // The mover's own stepping, called each frame while moving and not paused.
+    // What the mover does after the last point in its direction.
+    enum class EndAction { stop, restart, turn };
+
+    // The mover's own part: set off from the start (and report waypoint 0 when there),
+    // step while moving and not paused, let go of the path, and hold or release it.
     virtual void begin() = 0;
     virtual void advance(double dt) = 0;
     virtual void halt() {}
     virtual void hold(bool /*held*/) {}
-    // Subclasses report progress; the last waypoint ends, wraps or turns the path.
+
+    // Records the waypoint and runs its callbacks. A callback may pause, stop or restart
+    // the mover; a subclass compares run() before and after to see a stop or a restart.
     void reached(int index);
-    // Where the next pass goes after the end: +1 or -1 along the points.
+    // Whether `index` ends the pass in the current direction.
+    bool at_end(int index) const;
+    // Decides the end of a pass by the loop type; stop ends the move, turn reverses it.
+    EndAction path_end();
+    // +1 along the points, -1 back (ping-pong).
     int direction() const { return direction_; }
-    // Ends the path after the last waypoint (loop none) or restarts it; returns false when
-    // the mover stopped.
-    bool path_end();
+    int run() const { return run_; }
+    bool active() const { return moving_ && !paused_; }
 
 private:
     std::multimap<int, std::function<void()>> events_;
@@ -60,6 +69,7 @@ private:
     double pause_left_ = 0;  // 0 means until resume()
     int waypoint_ = -1;
     int direction_ = 1;
+    int run_ = 0;  // counts starts and stops
 };
 
 }  // namespace engine

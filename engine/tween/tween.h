@@ -16,6 +16,7 @@
 namespace engine {
 
 class Object;
+class TweenRunner;
 
 enum class TweenProperty { local_position, local_scale };
 
@@ -44,6 +45,7 @@ public:
     Tween(uint64_t id, TweenProperty property, Vec3 to, double duration);
 
 private:
+    friend class TweenRunner;
     void apply(Object& object, double t) const;
 
     uint64_t id_;
@@ -58,6 +60,7 @@ private:
     bool ignore_time_scale_ = false;
     int cycles_left_ = 0;  // ping-pong runs after this one; -1 for ever
     std::function<void()> on_complete_;
+    bool dead_ = false;
 };
 
 // The start value is read when the tween begins, after its delay.
