@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/prefabs/AdsPrefabs.h"
 #include "content/scenes/scenes.h"
 #include "engine/net/web.h"
 #include "engine/platform/bridge.h"
@@ -18,10 +19,12 @@ void register_content() {
     if (done) return;
     done = true;
     register_scenes();
+    register_ads_prefabs();
 }
 
 void reset_process_state() {
     AdIDs::reset();
+    reset_ads_state();
     LevelClock::reset();
     CustomAnalytics::reset();
     sdk::analytics::reset();

@@ -14,6 +14,7 @@
 #include "game/ads/AdConfigApply.h"
 #include "game/ads/AdConfigDocument.h"
 #include "game/ads/AdConfigError.h"
+#include "game/ads/ReaderXMLController.h"
 #include "game/ads/StringCipher.h"
 #include "game/shared/AdIDs.h"
 #include "game/shared/BuildSettings.h"
@@ -171,11 +172,11 @@ int check(const CommandLine& line, std::ostream& out) {
     AdConfigApply apply(fields, orders, BuildSettings::get());
     std::vector<std::string> order_of_fields;
     std::map<std::string, std::string> values;
-    bool rebuilt = false;
     apply.on_set = [&](const std::string& field, const std::string& value) {
         if (values.insert_or_assign(field, value).second) order_of_fields.push_back(field);
     };
-    apply.rebuild_promotion_lists = [&] { rebuilt = true; };
+    // As on this machine (no android package list): every link with a package id is listed.
+    apply.rebuild_promotion_lists = [&] { ReaderXMLController::build_promotion_lists(fields); };
     apply.apply(document, source);
 
     out << line.files[0] << ": " << plain.size() << " bytes of XML, "
@@ -184,9 +185,6 @@ int check(const CommandLine& line, std::ostream& out) {
         << " source\n";
     for (const std::string& field : order_of_fields)
         out << "  " << field << " = " << values[field] << "\n";
-    if (rebuilt)
-        out << "  (cross-promotion switched on: the loader rebuilds AdIDs.Iconlist and "
-               "AdIDs.FullInst_list from the links above, leaving out installed apps)\n";
     if (order_of_fields.empty()) out << "  nothing is set\n";
     return 0;
 }

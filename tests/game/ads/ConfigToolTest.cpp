@@ -107,6 +107,9 @@ TEST_F(ConfigToolTest, CheckPrintsWhatTheSourceWouldSet) {
               0);
     EXPECT_EQ(out.str().find("AdIDs.UnityId"), std::string::npos);
     EXPECT_NE(out.str().find("  AdIDs.checkAdIcon = true\n"), std::string::npos);
+    EXPECT_NE(out.str().find("  AdIDs.Iconlist = http://127.0.0.1:8765/img/com.example.alpha.png\n"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST_F(ConfigToolTest, CheckFailsWithTheReasonOnBrokenFiles) {

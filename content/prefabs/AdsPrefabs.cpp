@@ -1,0 +1,61 @@
+// The ad templates: the configuration loader with its build settings, the object that brings
+// the mediation manager and the three network adapters, and the promotion image cache's
+// object (its component is added by the image cache's own code).
+#include "content/prefabs/AdsPrefabs.h"
+
+#include "engine/core/object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
+#include "engine/platform/services.h"
+#include "game/ads/AdWatchedValues.h"
+#include "game/ads/Adscaller.h"
+#include "game/ads/FBEventHandler.h"
+#include "game/ads/FB_BannerEventHandler.h"
+#include "game/ads/MainAdsManagerController.h"
+#include "game/ads/ReaderXMLController.h"
+#include "game/ads/UnityAdsEventHandler.h"
+#include "game/shared/BuildSettings.h"
+#include "sdk/ads/ad_plan.h"
+#include "sdk/ads/admob/admob.h"
+#include "sdk/ads/fb/fb.h"
+#include "sdk/ads/unityad/unityad.h"
+
+namespace content {
+
+void register_ads_prefabs() {
+    engine::register_template("ReaderXMLController", [] {
+        engine::Object* root = engine::create_object("ReaderXMLController");
+        auto* loader = root->add_component<ReaderXMLController>();
+        loader->AdsCaller = {"AdsCaller"};
+        loader->AdIcon_Loader = {"AdIcon_Loader"};
+        loader->encryption_password = BuildSettings::get().configuration_pass_phrase;
+        return root;
+    });
+    engine::register_template("AdsCaller", [] {
+        engine::Object* root = engine::create_object("AdsCaller");
+        root->add_component<MainAdsManagerController>();
+        root->add_component<Adscaller>();
+        root->add_component<FBEventHandler>();
+        root->add_component<FB_BannerEventHandler>();
+        root->add_component<UnityAdsEventHandler>();
+        return root;
+    });
+    engine::register_template("AdIcon_Loader", [] { return engine::create_object("AdIcon_Loader"); });
+    register_ad_watched_values();
+    engine::register_service_installer([](engine::World& world) { sdk::ads::install(world); });
+}
+
+void reset_ads_state() {
+    ReaderXMLController::reset();
+    MainAdsManagerController::instance = nullptr;
+    Adscaller::instance = nullptr;
+    FBEventHandler::instance = nullptr;
+    FB_BannerEventHandler::instance = nullptr;
+    UnityAdsEventHandler::instance = nullptr;
+    sdk::ads::reset();
+    sdk::admob::reset();
+    sdk::fb::reset();
+    sdk::unityad::reset();
+}
+
+}  // namespace content
