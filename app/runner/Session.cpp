@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/runner/AdCommands.h"
 #include "app/runner/PathResolver.h"
 #include "content/register.h"
 #include "engine/core/log.h"
@@ -170,6 +171,7 @@ void Session::execute(const Command& c) {
 }
 
 int Session::run() {
+    register_ad_commands();
     try {
         commands_ = read_script(options_.script);
         for (const Command& c : commands_) check(c);

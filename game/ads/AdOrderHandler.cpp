@@ -26,14 +26,18 @@ std::string AdOrderHandler::get_NetworkName(int adorder, int tempadordernumber) 
     return "null";
 }
 
-std::string AdOrderHandler::list_text(int AdOrder) const {
+std::vector<std::string> AdOrderHandler::elements(int AdOrder) const {
     std::map<int, const std::string*> by_position;
     for (const AdOrderData& d : instance.ad_list)
         if (d.AdOrder == AdOrder) by_position.try_emplace(d.AdNumber, &d.AdOrderName);
+    std::vector<std::string> out;
+    for (const auto& [position, name] : by_position) out.push_back(*name);
+    return out;
+}
+
+std::string AdOrderHandler::list_text(int AdOrder) const {
+    const std::vector<std::string> list = elements(AdOrder);
     std::string text;
-    for (auto it = by_position.begin(); it != by_position.end(); ++it) {
-        if (it != by_position.begin()) text += ',';
-        text += *it->second;
-    }
+    for (std::size_t i = 0; i < list.size(); ++i) text += (i ? "," : "") + list[i];
     return text;
 }

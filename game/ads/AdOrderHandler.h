@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/ads/AdOrderList.h"
 
@@ -24,7 +25,8 @@ public:
     // The element at that position of that list, or "null" when there is none.
     std::string get_NetworkName(int adorder, int tempadordernumber) const;
 
-    // The list's elements in position order, joined by commas (what the runner watches).
+    // The list's elements in position order (what the runner watches), and joined by commas.
+    std::vector<std::string> elements(int AdOrder) const;
     std::string list_text(int AdOrder) const;
 
     void clear() { instance.ad_list.clear(); }

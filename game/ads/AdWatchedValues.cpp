@@ -87,7 +87,8 @@ void register_ad_watched_values() {
     watch_loader("is_Available_adscallerobj", &ReaderXMLController::is_Available_adscallerobj);
 
     for (int list = 0; list < AdOrderHandler::list_count; ++list)
-        engine::watch_value("AdOrder." + std::to_string(list), [list]() -> std::optional<std::string> {
-            return ReaderXMLController::adorderhandler.list_text(list);
-        });
+        engine::watch_list("AdOrder." + std::to_string(list),
+                           [list]() -> std::optional<std::vector<std::string>> {
+                               return ReaderXMLController::adorderhandler.elements(list);
+                           });
 }

@@ -98,11 +98,15 @@ const std::vector<std::string>& formats(std::string_view network) {
     return it->second;
 }
 
-void plan(std::string_view network, std::string_view format, LoadOutcome outcome) {
+void check_format(std::string_view network, std::string_view format) {
     const auto& known = formats(network);
     if (std::find(known.begin(), known.end(), format) == known.end())
         throw std::invalid_argument("unknown " + std::string(network) + " ad format \"" +
                                     std::string(format) + "\" (one of " + joined(known) + ")");
+}
+
+void plan(std::string_view network, std::string_view format, LoadOutcome outcome) {
+    check_format(network, format);
     if (!(outcome.seconds >= 0)) throw std::invalid_argument("an ad delay cannot be negative");
     service().plans[{std::string(network), std::string(format)}].push_back(outcome);
 }

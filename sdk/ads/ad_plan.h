@@ -30,6 +30,9 @@ const std::vector<std::string>& networks();
 // Throws std::invalid_argument naming the choices for an unknown network.
 const std::vector<std::string>& formats(std::string_view network);
 
+// Throws std::invalid_argument naming the choices for an unknown network or format.
+void check_format(std::string_view network, std::string_view format);
+
 // Queues what the next load of that network's format does; unplanned loads take the default.
 // Throws std::invalid_argument for an unknown network or format, or negative seconds.
 void plan(std::string_view network, std::string_view format, LoadOutcome outcome);

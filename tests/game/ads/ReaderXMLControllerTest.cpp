@@ -12,6 +12,7 @@
 #include "content/register.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
+#include "engine/core/watch.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/bridge.h"
 #include "engine/platform/paths.h"
@@ -300,4 +301,24 @@ TEST(ReaderXMLControllerLinks, InstalledAppsAreLeftOutOnAndroidOnly) {
     EXPECT_EQ(AdIDs::Iconlist, std::vector<std::string>{"http://h/com.free.png"});
     EXPECT_TRUE(AdIDs::FullInst_list.empty());
     content::reset_process_state();
+}
+
+TEST_F(ReaderXMLControllerTest, TheRunnerWatchesTheStoreTheLoaderAndTheOrderLists) {
+    local_file(R"(<ADDIDs AO_UR="" Inster_GPAdOrder="fb,,admob" AdmbBan_ID="b1" CheckFull_Pause="T"/>)");
+    start_loader();
+    frames(5);
+    EXPECT_EQ(engine::read_watched("AdIDs.Admobbanner"), "b1");
+    EXPECT_EQ(engine::read_watched("AdIDs.checkFull_Pause"), "true");
+    EXPECT_EQ(engine::read_watched("AdIDs.FB_InterId"), "");
+    EXPECT_EQ(engine::read_watched("ReaderXMLController.type_xml"), "Acount");
+    EXPECT_EQ(engine::read_watched("ReaderXMLController.checkAdmob"), "false");
+    EXPECT_EQ(engine::read_watched("ReaderXMLController.Account_UR"), "");
+    EXPECT_EQ(engine::read_watched("AdOrder.1"), "fb,,admob");
+    EXPECT_EQ(engine::read_watched("AdOrder.1.size"), "3");
+    EXPECT_EQ(engine::read_watched("AdOrder.5"), "12,22,27");
+
+    engine::destroy(&ReaderXMLController::instance->object());
+    frames(1);
+    EXPECT_EQ(engine::read_watched("ReaderXMLController.Game_UR"), std::nullopt);
+    EXPECT_EQ(engine::read_watched("AdOrder.1"), "fb,,admob") << "the store outlives the loader";
 }
