@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 
+constexpr double kArrived = 1e-6;
+
 Vec3 flat(const Vec3& v) { return {v.x, 0, v.z}; }
 
 }  // namespace
@@ -36,7 +38,8 @@ void NavAgent::update() {
     const double dt = time().delta_time;
     const Vec3 to_goal = flat(destination_ - transform().position());
     const double left = magnitude(to_goal) - stopping_distance;
-    if (left <= 0 || dt <= 0) return;
+    // Within rounding of the goal the heading would be noise.
+    if (left <= kArrived || dt <= 0) return;
     const Vec3 heading = to_goal / magnitude(to_goal);
     const double step = std::min(std::max(speed, 0.0) * dt, left);
     transform().set_position(transform().position() + heading * step);
