@@ -90,7 +90,9 @@ engine::Routine ReaderXMLController::fetch_source(std::string address) {
     limits.total_seconds = BuildSettings::get().download_timeout_seconds;
     limits.connect_seconds = std::min(limits.connect_seconds, limits.total_seconds);
     const engine::WebRequestPtr request = engine::web::get(address, limits);
-    co_await engine::until([request] { return request->done(); });
+    // Polled frame by frame: under GCC 12, ASan saw a capturing predicate built inside the
+    // co_await expression released twice, so no lambda temporary is awaited here.
+    while (!request->done()) co_await engine::next_frame();
     if (request->is_error()) {
         engine::debug_log("filenotfound");
         engine::instantiate(AdsCaller);
