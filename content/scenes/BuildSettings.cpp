@@ -1,5 +1,6 @@
 // The build settings: every scene by build index and name. The game addresses scenes 0 to 4
 // by index; the others by name.
+#include "content/scenes/frontend_scenes.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/world.h"
 
@@ -9,6 +10,10 @@ void register_scenes() {
     // 0 start-up consent and splash, 1 "QN_MainMenu", 2 mode selection and level lists,
     // 3 vehicle selection, 4 "QN_GamePlay", 5 the cut-scene preview,
     // 6 the house interstitial overlay "FullScrenInstertitial".
+    engine::register_scene(0, "QN_Startup", build_QN_Startup);
+    engine::register_scene(1, "QN_MainMenu", build_QN_MainMenu);
+    engine::register_scene(2, "QN_ModeSelection", build_QN_ModeSelection);
+    engine::register_scene(3, "QN_VehicleSelection", build_QN_VehicleSelection);
     engine::register_scene(20, "RunnerDemo", build_RunnerDemo);
 }
 

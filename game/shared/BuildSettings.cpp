@@ -54,6 +54,8 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file) {
     read_field(j, "privacy_policy_url", s.privacy_policy_url, where);
     read_field(j, "rate_us_url", s.rate_us_url, where);
     read_field(j, "more_games_url", s.more_games_url, where);
+    read_field(j, "store_web_address", s.store_web_address, where);
+    read_field(j, "rate_us_package", s.rate_us_package, where);
     return s;
 }
 

@@ -20,6 +20,9 @@ struct BuildSettings {
     std::string privacy_policy_url;
     std::string rate_us_url;
     std::string more_games_url;
+    // The store's web pages: the rate-us page of `rate_us_package` and the publisher's page.
+    std::string store_web_address = "https://play.google.com";
+    std::string rate_us_package = "com.example.rescuebot";
 
     // Throws std::runtime_error naming the file and the field on a malformed file.
     static BuildSettings load(const std::filesystem::path& file);

@@ -1,0 +1,3 @@
+#include "game/frontend/ForLevelsUnlock.h"
+
+void ForLevelsUnlock::on_enable() { levelSelection->LevelsUnlocked(); }
