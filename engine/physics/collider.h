@@ -41,6 +41,11 @@ public:
     void on_disable() override;
     void on_destroy() override;
 
+protected:
+    // A collider that moves its own object (a character controller) takes part as a moving
+    // body even without a rigid body.
+    virtual bool moves_itself() const { return false; }
+
 private:
     friend class PhysicsWorld;
     physics_detail::ColliderEntry* entry_ = nullptr;

@@ -33,6 +33,8 @@ public:
     virtual ~StepListener() = default;
     virtual void before_step(double dt) = 0;
     virtual void after_step() {}
+    // The rigid body leaves the world now (removed, disabled or destroyed).
+    virtual void rigidbody_removed(Rigidbody&) {}
 };
 
 class PhysicsWorld : public System {

@@ -97,6 +97,7 @@ private:
     Vec3 angular_velocity_{0};
     Vec3 force_{0}, torque_{0};      // continuous, for the next step
     Vec3 impulse_{0}, angular_impulse_{0};
+    Vec3 angular_velocity_change_{0};
     bool velocity_written_ = false;  // game code set a velocity since the last step
     bool sleep_requested_ = false;
     bool wake_requested_ = false;
