@@ -4,6 +4,7 @@
 #include "content/scenes/frontend_scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "game/ads/ReaderXMLController.h"
 #include "game/frontend/StartImagecontroller.h"
 
 namespace content {
@@ -51,6 +52,12 @@ void build_QN_Startup() {
     splash->PrivacyObj = privacy;
     splash->NativeBan = nativeBan;
     splash->GameImg = "game_title";
+
+    // The configuration loader shows the native banner once the online chain is read; by then
+    // the object tagged "Player" may be a level's robot, which has no splash.
+    ReaderXMLController::native_banner_run = [](engine::Object& player) {
+        if (auto* found = player.get_component<StartImagecontroller>()) found->On_NativeBanRun();
+    };
 
     button("On_AgreeButton", privacy, "Agree", at(250, -250, 360, 110), [splash] { splash->On_AgreeButton(); });
     button("On_PrivacyButton", privacy, "Privacy policy", at(-250, -250, 360, 110),

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/platform/bridge.h"
 #include "engine/ui/ui.h"
+#include "game/ads/ReaderXMLController.h"
 #include "game/frontend/FrontendTestSupport.h"
 #include "game/frontend/LoadSplash.h"
 #include "game/frontend/StartImagecontroller.h"
@@ -92,6 +93,20 @@ TEST_F(StartupTest, NativeBannerAndPrivacyPage) {
     s->On_PrivacyButton();
     ASSERT_EQ(engine::opened_urls().size(), 1u);
     EXPECT_FALSE(engine::opened_urls()[0].empty());
+}
+
+TEST_F(StartupTest, ConfigurationReadyShowsTheBannerOnTheStartupSceneAndIsHarmlessElsewhere) {
+    world.load_scene_now(0);
+    ASSERT_TRUE(ReaderXMLController::native_banner_run);
+    engine::Object* player = engine::find_with_tag("Player");
+    ASSERT_NE(player, nullptr);
+    ReaderXMLController::native_banner_run(*player);
+    EXPECT_TRUE(engine::find_object("Canvas/NativeBan")->active_self());
+    engine::Object* robot = make("Robot");
+    robot->set_tag("Player");
+    ReaderXMLController::native_banner_run(*robot);
+    EXPECT_TRUE(errors().empty());
+    ReaderXMLController::native_banner_run = nullptr;
 }
 
 class LoadSplashTest : public FrontendTest {
