@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -71,10 +72,37 @@ private:
 // What a suspended sequence waits for.
 enum class WaitKind { next_frame, game_time, real_time, fixed_step, until };
 
+// The condition of until(). GCC 12 may run the destructor of a co_await expression's
+// temporaries twice; this holder frees its function once and turns empty, so a second run
+// does no harm.
+class WaitPredicate {
+public:
+    WaitPredicate() = default;
+    explicit WaitPredicate(std::function<bool()> fn)
+        : fn_(new std::function<bool()>(std::move(fn))) {}
+    WaitPredicate(const WaitPredicate& other)
+        : fn_(other.fn_ ? new std::function<bool()>(*other.fn_) : nullptr) {}
+    WaitPredicate& operator=(const WaitPredicate& other) {
+        if (this != &other) {
+            WaitPredicate copy(other);
+            std::swap(fn_, copy.fn_);
+        }
+        return *this;
+    }
+    ~WaitPredicate() {
+        delete fn_;
+        fn_ = nullptr;
+    }
+    bool operator()() const { return fn_ && (*fn_)(); }
+
+private:
+    std::function<bool()>* fn_ = nullptr;
+};
+
 struct WaitFor {
     WaitKind kind;
     double seconds = 0;
-    std::function<bool()> predicate;
+    WaitPredicate predicate;
 
     bool await_ready() const { return kind == WaitKind::until && predicate(); }
     void await_suspend(Routine::Handle h) const;
@@ -86,8 +114,15 @@ inline WaitFor seconds(double s) { return {WaitKind::game_time, s, {}}; }
 inline WaitFor real_seconds(double s) { return {WaitKind::real_time, s, {}}; }
 inline WaitFor next_frame() { return {WaitKind::next_frame, 0, {}}; }
 inline WaitFor fixed_step() { return {WaitKind::fixed_step, 0, {}}; }
-inline WaitFor until(std::function<bool()> predicate) {
-    return {WaitKind::until, 0, std::move(predicate)};
+// The same compiler fault hits a condition written in place when it owns resources (a
+// lambda capturing a shared_ptr by value): name it in a local first, or capture by reference.
+template <typename F>
+WaitFor until(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "until(): a condition that owns resources must be a named local; GCC 12 "
+                  "destroys the temporaries of a co_await expression twice");
+    return {WaitKind::until, 0, WaitPredicate(std::function<bool()>(std::forward<F>(predicate)))};
 }
 
 // Identifies a started sequence for stop_routine; 0 is none.

@@ -171,6 +171,21 @@ TEST_F(SchedulingTest, UntilWaitsForItsCondition) {
     EXPECT_EQ(s->trail, (std::vector<std::string>{"ready"}));
 }
 
+TEST_F(SchedulingTest, UntilReleasesWhatItsConditionOwns) {
+    auto flag = std::make_shared<bool>(false);
+    auto body = [](Stepper* st, std::shared_ptr<bool> f) -> Routine {
+        auto ready = [f] { return *f; };
+        co_await until(ready);
+        st->trail.push_back("ready");
+    };
+    s->start_routine(body(s, flag));
+    frames(2);
+    *flag = true;
+    frames(2);
+    EXPECT_EQ(s->trail, (std::vector<std::string>{"ready"}));
+    EXPECT_EQ(flag.use_count(), 1) << "every copy of the condition is freed exactly once";
+}
+
 TEST_F(SchedulingTest, FixedStepIsTwoHundredthsOfGameTime) {
     class FixedCounter : public Component {
     public:
