@@ -1,6 +1,6 @@
 // Web requests against a server on 127.0.0.1 started by each test: answers, HTTP errors, time
 // limits, refused connections, local files and the forced offline state.
-#include "engine/net/loopback_http_server.h"
+#include "support/loopback_http_server.h"
 #include "engine/net/reachability.h"
 #include "engine/net/web.h"
 #include "engine/platform/paths.h"

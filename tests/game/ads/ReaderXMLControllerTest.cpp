@@ -18,7 +18,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/services.h"
 #include "game/ads/ConfigTestSupport.h"
-#include "game/ads/LoopbackHttpServer.h"
+#include "support/loopback_http_server.h"
 #include "game/ads/MainAdsManagerController.h"
 #include "game/ads/StringCipher.h"
 #include "game/ads/UnityAdsEventHandler.h"
@@ -29,7 +29,6 @@
 
 namespace {
 
-using config_test::LoopbackHttpServer;
 
 class ReaderXMLControllerTest : public testing_support::WorldTest {
 protected:
@@ -58,7 +57,7 @@ protected:
         std::ofstream(streaming / "Data.xml", std::ios::binary) << encrypted(elements);
     }
     void serve(const std::string& path, const std::string& elements) {
-        server.answer(path, {200, encrypted(elements)});
+        server.answer(path, LoopbackHttpServer::reply(200, encrypted(elements)));
     }
     // The local file naming the server's account and global files.
     std::string addresses() const {
@@ -124,7 +123,7 @@ TEST_F(ReaderXMLControllerTest, OnlineChainReadsAllThreeSourcesAndStartsTheAdSys
     EXPECT_EQ(AdIDs::FullInst_list, std::vector<std::string>{"http://h/img/com.b.png"});
     EXPECT_EQ(AdIDs::icon_linkKey, "#icon");
     EXPECT_EQ(AdIDs::fullinters_linkKey, "%fulladd");
-    EXPECT_EQ(server.requests(), 2);
+    EXPECT_EQ(server.requests_served(), 2);
 }
 
 TEST_F(ReaderXMLControllerTest, OfflineStartAppliesTheLocalFileAndStartsTheAdaptersAtOnce) {
@@ -146,7 +145,7 @@ TEST_F(ReaderXMLControllerTest, OfflineStartAppliesTheLocalFileAndStartsTheAdapt
         EXPECT_TRUE(adapters_created());
         EXPECT_EQ(fb_loads, 0);
         EXPECT_TRUE(debug_lines().empty());
-        EXPECT_EQ(server.requests(), 0);
+        EXPECT_EQ(server.requests_served(), 0);
     }
 }
 
@@ -169,7 +168,7 @@ TEST_F(ReaderXMLControllerTest, AnEmptyAccountAddressStopsTheChainWithTheLoaderI
 TEST_F(ReaderXMLControllerTest, AGlobalDownloadErrorStartsTheAdaptersWithoutTheImageCache) {
     local_file("<ADDIDs " + addresses() + "/>");
     serve("/account.enc", R"(<ADDIDs CheckAdIcon="true" PakgeA="http://h/com.a.png"/>)");
-    server.answer("/global.enc", {404, "missing"});
+    server.answer("/global.enc", LoopbackHttpServer::reply(404, "missing"));
     start_loader();
     ASSERT_TRUE(frames_until([&] { return loader_gone(); }));
     EXPECT_EQ(debug_lines(),
@@ -184,7 +183,7 @@ TEST_F(ReaderXMLControllerTest, AServerThatNeverAnswersEndsAsADownloadError) {
     quick.download_timeout_seconds = 0.5;
     BuildSettings::set(quick);
     local_file("<ADDIDs " + addresses() + "/>");
-    server.answer("/account.enc", {200, "", 0, true});
+    server.answer("/account.enc", LoopbackHttpServer::silence());
     start_loader();
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(frames_until([&] { return loader_gone(); }, 5));
@@ -195,7 +194,7 @@ TEST_F(ReaderXMLControllerTest, AServerThatNeverAnswersEndsAsADownloadError) {
 
 TEST_F(ReaderXMLControllerTest, ReachabilityLostBeforeTheAccountStepEndsWithoutAdapters) {
     local_file("<ADDIDs " + addresses() + "/>");
-    server.answer("/account.enc", {200, encrypted("<ADDIDs/>"), 300});
+    server.answer("/account.enc", LoopbackHttpServer::delayed(200, encrypted("<ADDIDs/>"), 300));
     start_loader();
     ASSERT_TRUE(frames_until([&] { return logged("localcomplete"); }));
     engine::set_internet_reachability(engine::Reachability::not_reachable);
@@ -204,19 +203,19 @@ TEST_F(ReaderXMLControllerTest, ReachabilityLostBeforeTheAccountStepEndsWithoutA
     EXPECT_EQ(debug_lines(), (std::vector<std::string>{"localcomplete"}));
     EXPECT_FALSE(adapters_created());
     EXPECT_FALSE(AdIDs::is_ParsingDone);
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.requests_served(), 1);
 }
 
 TEST_F(ReaderXMLControllerTest, ABrokenFetchedFileStopsTheChainWithAnErrorLogged) {
     local_file("<ADDIDs " + addresses() + "/>");
-    server.answer("/account.enc", {200, StringCipher::Encrypt("<Root>", pass)});
+    server.answer("/account.enc", LoopbackHttpServer::reply(200, StringCipher::Encrypt("<Root>", pass)));
     start_loader();
     ASSERT_TRUE(frames_until([&] { return !errors().empty(); }));
     frames(10);
     EXPECT_NE(errors()[0].find("not well-formed XML"), std::string::npos) << errors()[0];
     EXPECT_FALSE(loader_gone());
     EXPECT_FALSE(adapters_created());
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.requests_served(), 1);
 }
 
 TEST_F(ReaderXMLControllerTest, ABrokenLocalFileIsLoggedAndStopsTheChain) {
@@ -227,7 +226,7 @@ TEST_F(ReaderXMLControllerTest, ABrokenLocalFileIsLoggedAndStopsTheChain) {
     EXPECT_TRUE(debug_lines()[0].starts_with("ex-configuration padding check failed"))
         << debug_lines()[0];
     EXPECT_FALSE(adapters_created());
-    EXPECT_EQ(server.requests(), 0);
+    EXPECT_EQ(server.requests_served(), 0);
 }
 
 TEST_F(ReaderXMLControllerTest, TheStartupInterstitialTriesThreeIdsThenGivesUp) {

@@ -1,12 +1,13 @@
-// A tiny HTTP server on 127.0.0.1 for the web request tests, run in a thread of its own. Each
-// path answers with a fixed status, headers and body; a "silent" path accepts the request and
-// never answers. Every wait is bounded, and the destructor stops the thread.
+// A tiny HTTP server on 127.0.0.1 for tests, run in a thread of its own. Each path answers
+// with a fixed status, headers and body, at once or after a delay; a "silent" path accepts the
+// request and never answers. Every wait is bounded, and the destructor stops the thread.
 #pragma once
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
@@ -21,14 +22,18 @@ public:
         int status = 200;
         std::string body;
         std::string extra_headers; // each ending in "\r\n"
+        int delay_ms = 0;
         bool silent = false;
     };
     static Answer reply(int status, std::string body, std::string extra_headers = "") {
-        return {status, std::move(body), std::move(extra_headers), false};
+        return {status, std::move(body), std::move(extra_headers), 0, false};
     }
-    static Answer silence() { return {200, "", "", true}; }
+    static Answer delayed(int status, std::string body, int delay_ms) {
+        return {status, std::move(body), "", delay_ms, false};
+    }
+    static Answer silence() { return {200, "", "", 0, true}; }
 
-    explicit LoopbackHttpServer(std::map<std::string, Answer> answers)
+    explicit LoopbackHttpServer(std::map<std::string, Answer> answers = {})
         : answers_(std::move(answers)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
@@ -60,6 +65,11 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
     int requests_served() const { return served_; }
+    // Sets or replaces what a path answers.
+    void answer(const std::string& path, Answer a) {
+        std::lock_guard lock(mutex_);
+        answers_[path] = std::move(a);
+    }
 
 private:
     void serve() {
@@ -87,12 +97,17 @@ private:
         const std::size_t start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find(' ', start) - start);
         ++served_;
-        const auto it = answers_.find(path);
-        const Answer answer = it == answers_.end() ? reply(404, "no such path") : it->second;
+        Answer answer = reply(404, "no such path");
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto it = answers_.find(path); it != answers_.end()) answer = it->second;
+        }
         if (answer.silent) {
             held_.push_back(client);
             return;
         }
+        for (int waited = 0; waited < answer.delay_ms && !stop_; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const std::string response =
             "HTTP/1.1 " + std::to_string(answer.status) +
             " Status\r\nContent-Length: " + std::to_string(answer.body.size()) +
@@ -107,6 +122,7 @@ private:
         ::close(client);
     }
 
+    std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     int listener_ = -1;
     int port_ = 0;
