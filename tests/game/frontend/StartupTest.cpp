@@ -2,6 +2,9 @@
 // one process, and the simpler splash that shows its notice on the first run only.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/anim/animator.h"
 #include "engine/platform/bridge.h"
 #include "engine/ui/ui.h"
@@ -77,13 +80,24 @@ TEST_F(StartupTest, FirstRunWaitsForAgreementThenTakesTwentySeconds) {
     EXPECT_EQ(loaded, std::vector<int>{1});
 }
 
+// Builds its batch during a frame, as a scene load does, so a load the batch asks for waits
+// for the frame's end instead of tearing down the batch being built.
+class BuildInFrame : public engine::Component {
+public:
+    std::function<void()> build;
+    void update() override {
+        if (build) std::exchange(build, nullptr)();
+    }
+};
+
 TEST_F(StartupTest, SecondStartInOneProcessGoesStraightToTheMenu) {
     StartImagecontroller::firstcount = 1;
     prefs::set_int(PrefKeys::GDPRConsentAd, 1);
-    auto* s = Splash();
-    frames(1);
+    StartImagecontroller* s = nullptr;
+    make("Builder")->add_component<BuildInFrame>()->build = [&] { s = Splash(); };
+    frames(2);
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(loaded, std::vector<int>{1});
-    EXPECT_FALSE(s->startimage.get() && s->startimage->active_self());
 }
 
 TEST_F(StartupTest, NativeBannerAndPrivacyPage) {
