@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -67,6 +68,7 @@ struct BodyEntry {
     uint32_t constraints = UINT32_MAX;
     bool gravity_on = false;
     Vec3 gravity_applied{0};
+    Vec3 velocity_before_step{0};  // what a collision of this step reports as the impact
 
     bool dynamic() const { return in_world && !kinematic; }
 };
@@ -92,6 +94,15 @@ struct Overlap {
 struct OverlapFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
+
+// A ray's nearest hit: the Bullet object, the compound child (-1 for none) and where.
+struct RayHit {
+    const btCollisionObject* object = nullptr;
+    int child = -1;
+    double distance = 0;
+    Vec3 normal{0};
+};
+using RayFilter = std::function<bool(const btCollisionObject&)>;
 
 struct SweepHit {
     double fraction = 1;
@@ -128,6 +139,11 @@ struct PhysicsWorld::Impl {
                const Object* ignore_root, physics_detail::SweepHit* hit);
     bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, double max_distance,
                  bool hit_triggers);
+    // The nearest shape along a unit ray that `accept` lets through. Worked out exactly in
+    // double precision: Bullet's own ray test loses hits on large boxes (a city's ground).
+    // Shapes the ray starts inside are not hit.
+    bool ray(const Vec3& origin, const Vec3& unit_direction, double max_distance,
+             const physics_detail::RayFilter& accept, physics_detail::RayHit* hit);
     // The collider a Bullet object (and compound child index) stands for.
     ColliderEntry* entry_of(const btCollisionObject* o, int child) const;
 

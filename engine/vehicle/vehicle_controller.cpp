@@ -21,35 +21,29 @@ constexpr double kReverseBelow = 0.5;
 // Wheel rays hit solid colliders only, never the car itself or a trigger.
 class WheelRaycaster : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btCollisionWorld& world, const btCollisionObject* chassis)
-        : world_(world), chassis_(chassis) {}
+    WheelRaycaster(PhysicsWorld::Impl& physics, const btCollisionObject* chassis)
+        : physics_(physics), chassis_(chassis) {}
 
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override {
-        struct Callback : btCollisionWorld::ClosestRayResultCallback {
-            Callback(const btVector3& f, const btVector3& t, const btCollisionObject* self)
-                : ClosestRayResultCallback(f, t), self(self) {
-                m_collisionFilterGroup = physics_detail::kMovingGroup;
-                m_collisionFilterMask = physics_detail::kStaticGroup | physics_detail::kMovingGroup;
-            }
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                return o != self &&
-                       !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
-                       ClosestRayResultCallback::needsCollision(proxy);
-            }
-            const btCollisionObject* self;
-        } cb(from, to, chassis_);
-        world_.rayTest(from, to, cb);
-        if (!cb.hasHit()) return nullptr;
-        result.m_hitPointInWorld = cb.m_hitPointWorld;
-        result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
-        result.m_distFraction = cb.m_closestHitFraction;
-        return const_cast<btCollisionObject*>(cb.m_collisionObject);
+        const Vec3 origin = to_vec(from);
+        const Vec3 span = to_vec(to) - origin;
+        const double len = magnitude(span);
+        if (len < 1e-9) return nullptr;
+        physics_detail::RayHit hit;
+        auto accept = [this](const btCollisionObject& o) {
+            return &o != chassis_ &&
+                   !(o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        };
+        if (!physics_.ray(origin, span / len, len, accept, &hit)) return nullptr;
+        result.m_hitPointInWorld = to_bt(origin + span * (hit.distance / len));
+        result.m_hitNormalInWorld = to_bt(hit.normal);
+        result.m_distFraction = btScalar(hit.distance / len);
+        return const_cast<btCollisionObject*>(hit.object);
     }
 
 private:
-    btCollisionWorld& world_;
+    PhysicsWorld::Impl& physics_;
     const btCollisionObject* chassis_;
 };
 
@@ -90,6 +84,11 @@ struct VehicleController::Impl : StepListener {
     btRigidBody* chassis = nullptr;
     bool added = false;
     int on_ground = 0;
+    // Measured from the step's movement: the body's velocity after a step still holds that
+    // step's gravity, which the springs cancel, so a parked car would read 0.7 km/h.
+    Vec3 velocity{0};
+    Vec3 position_before{0};
+    double step_dt = 0;
 };
 
 Vec3 VehicleController::Impl::connection(int wheel) const {
@@ -109,7 +108,7 @@ void VehicleController::Impl::create(btRigidBody* body) {
     bt.m_maxSuspensionTravelCm = btScalar(t.suspension_travel * 100);
     bt.m_frictionSlip = btScalar(t.friction_slip);
     bt.m_maxSuspensionForce = btScalar(t.mass * 9.81 * 4);
-    raycaster = std::make_unique<WheelRaycaster>(physics->impl().world, body);
+    raycaster = std::make_unique<WheelRaycaster>(physics->impl(), body);
     vehicle = std::make_unique<btRaycastVehicle>(bt, body, raycaster.get());
     vehicle->setCoordinateSystem(0, 1, 2);
     const Vec3 com(0, t.center_of_mass_height, 0);
@@ -143,6 +142,8 @@ void VehicleController::Impl::before_step(double dt) {
         if (vehicle && added) p.world.removeAction(vehicle.get());
         added = false;
         owner.applied_ = {};
+        velocity = Vec3(0);
+        step_dt = 0;
         return;
     }
     const VehicleTuning& t = owner.tuning;
@@ -161,6 +162,8 @@ void VehicleController::Impl::before_step(double dt) {
     // A car rolling slowly must not fall asleep on its springs.
     if (body->getActivationState() != DISABLE_DEACTIVATION)
         body->forceActivationState(DISABLE_DEACTIVATION);
+    position_before = owner.transform().position();
+    step_dt = dt;
     owner.applied_ = gather();
     drive(owner.applied_, dt);
     anti_roll(0, 1);
@@ -227,14 +230,18 @@ void VehicleController::Impl::anti_roll(int left, int right) {
 void VehicleController::Impl::after_step() {
     on_ground = 0;
     if (!vehicle || !added) return;
+    if (step_dt > 0) velocity = (owner.transform().position() - position_before) / step_dt;
     for (int i = 0; i < kWheels; ++i) {
-        vehicle->updateWheelTransform(i, false);
         const btWheelInfo& w = vehicle->getWheelInfo(i);
         on_ground += w.m_raycastInfo.m_isInContact;
-        if (Object* model = owner.wheel_models[i].get()) {
-            model->transform().set_position(to_vec(w.m_worldTransform.getOrigin()));
-            model->transform().set_rotation(to_quat(w.m_worldTransform.getRotation()));
-        }
+        Object* model = owner.wheel_models[i].get();
+        if (!model) continue;
+        // This clears the wheel's contact flag, which the anti-roll bars read before the step.
+        const bool contact = w.m_raycastInfo.m_isInContact;
+        vehicle->updateWheelTransform(i, false);
+        vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact = contact;
+        model->transform().set_position(to_vec(w.m_worldTransform.getOrigin()));
+        model->transform().set_rotation(to_quat(w.m_worldTransform.getRotation()));
     }
 }
 
@@ -279,14 +286,10 @@ void VehicleController::use_input() {
     direct_controls_ = {};
 }
 
-double VehicleController::speed_kmh() const {
-    const Rigidbody* rb = get_component<Rigidbody>();
-    return rb ? magnitude(rb->velocity()) * kKmh : 0;
-}
+double VehicleController::speed_kmh() const { return magnitude(impl_->velocity) * kKmh; }
 
 double VehicleController::forward_speed_kmh() const {
-    const Rigidbody* rb = get_component<Rigidbody>();
-    return rb ? glm::dot(rb->velocity(), transform().forward()) * kKmh : 0;
+    return glm::dot(impl_->velocity, transform().forward()) * kKmh;
 }
 
 int VehicleController::wheels_on_ground() const { return impl_->on_ground; }

@@ -1,0 +1,78 @@
+// Raycasts against colliders: the nearest solid, triggers only when asked, scaled shapes and
+// colliders created or moved since the last step.
+#include <gtest/gtest.h>
+
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+#include "physics_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class RaycastTest : public physics_testing::PhysicsTest {};
+
+TEST_F(RaycastTest, NearestSolidIsHitAndTriggersOnlyWhenAsked) {
+    ground();
+    box("Zone", {0, 2, 0}, {4, 1, 4}, true);
+    box("Ramp", {0, 0.25, 0}, {2, 0.5, 2});
+    RaycastHit hit;
+    // Created this frame, before any step.
+    ASSERT_TRUE(raycast({0, 10, 0}, {0, -2, 0}, &hit));
+    EXPECT_EQ(hit.collider->object().name(), "Ramp");
+    EXPECT_NEAR(hit.distance, 9.5, 1e-3);
+    EXPECT_NEAR(hit.point.y, 0.5, 1e-3);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-3);
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+    ASSERT_TRUE(raycast({0, 10, 0}, {0, -1, 0}, &hit, kInfinity, true));
+    EXPECT_EQ(hit.collider->object().name(), "Zone");
+    EXPECT_FALSE(raycast({0, 10, 0}, {0, -1, 0}, nullptr, 5));
+    EXPECT_FALSE(raycast({0, 10, 0}, {0, 1, 0}));
+    EXPECT_FALSE(raycast({0, 10, 0}, {0, 0, 0}));
+}
+
+TEST_F(RaycastTest, ShapesFollowMovesScaleAndShapeChanges) {
+    struct Case {
+        const char* name;
+        void (*make)(Object*);
+        double top;  // where a ray from above meets the shape at the origin
+    };
+    const Case cases[] = {
+        {"unit sphere", [](Object* o) { o->add_component<SphereCollider>(); }, 0.5},
+        {"sphere scaled by 4", [](Object* o) {
+             o->add_component<SphereCollider>();
+             o->transform().set_local_scale({4, 4, 4});
+         }, 2},
+        {"capsule of height 3", [](Object* o) {
+             o->add_component<CapsuleCollider>()->height = 3;
+         }, 1.5},
+        {"box centred 1 up", [](Object* o) {
+             auto* b = o->add_component<BoxCollider>();
+             b->center = {0, 1, 0};
+         }, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* o = create_object("Shape");
+        c.make(o);
+        RaycastHit hit;
+        ASSERT_TRUE(raycast({0, 10, 0}, {0, -1, 0}, &hit));
+        EXPECT_NEAR(hit.point.y, c.top, 1e-3);
+        o->transform().set_position({0, -1, 0});
+        ASSERT_TRUE(raycast({0, 10, 0}, {0, -1, 0}, &hit));
+        EXPECT_NEAR(hit.point.y, c.top - 1, 1e-3);
+        destroy(o);
+        steps(1);
+        EXPECT_FALSE(raycast({0, 10, 0}, {0, -1, 0}));
+    }
+    Object* o = create_object("Grows");
+    auto* s = o->add_component<SphereCollider>();
+    steps(1);
+    s->radius = 3;
+    RaycastHit hit;
+    ASSERT_TRUE(raycast({0, 10, 0}, {0, -1, 0}, &hit));
+    EXPECT_NEAR(hit.point.y, 3, 1e-3);
+}
+
+}  // namespace
