@@ -4,10 +4,16 @@
 #include <string>
 
 #include "app/runner/Session.h"
+#ifdef RESCUEBOT_HAS_WINDOW
+#include "app/play/PlayCommand.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "run") return runner::run_main(argc - 2, argv + 2);
+#ifdef RESCUEBOT_HAS_WINDOW
+    if (mode == "play") return play::play_main(argc - 2, argv + 2);
+#endif
     std::cerr << "usage: rescuebot run --script FILE [options]\n";
     return 2;
 }

@@ -81,6 +81,7 @@ void Session::frame() {
         wall_start_ = wall_seconds() - w.time().unscaled_time;
     }
     w.step(kFrameSeconds);
+    if (after_frame) after_frame();
 }
 
 void Session::advance_game_time(double seconds) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ public:
     [[noreturn]] void fail(const Command& c, const std::string& message);
 
     static constexpr double kFrameSeconds = 1.0 / 60;
+    // Runs after every frame: the window draws and takes its input here.
+    std::function<void()> after_frame;
 
 private:
     void execute(const Command& c);

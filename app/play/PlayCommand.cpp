@@ -1,0 +1,144 @@
+// The play loop: the game steps, the window draws, input and sound follow, until the player
+// closes the window, the game quits or the screenshot is written.
+#include "app/play/PlayCommand.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/play/PlayOptions.h"
+#include "app/play/WindowCommands.h"
+#include "app/runner/Session.h"
+#include "content/register.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/bridge.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/services.h"
+#include "engine/storage/prefs.h"
+#include "render/window.h"
+
+namespace play {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Thrown from inside a scripted frame when the player closes the window.
+struct WindowClosed {};
+
+// Writes the screenshot once game time reaches its moment.
+class Screenshot {
+public:
+    explicit Screenshot(const PlayOptions& o) : file_(o.screenshot), after_(o.after) {}
+    bool wanted() const { return file_.has_value(); }
+    bool taken() const { return taken_; }
+    // True when it was written by this call.
+    bool take_if_due(const render::Window& window) {
+        if (!file_ || taken_ || engine::world().time().time + 1e-9 < after_) return false;
+        window.save_png(*file_);
+        taken_ = true;
+        return true;
+    }
+
+private:
+    std::optional<std::filesystem::path> file_;
+    double after_;
+    bool taken_ = false;
+};
+
+int first_scene(const PlayOptions& o) {
+    if (!o.scene) return engine::has_scene(0) ? 0 : engine::scene_index("RunnerDemo");
+    const std::string& s = *o.scene;
+    if (!s.empty() && s.find_first_not_of("0123456789") == std::string::npos) return std::stoi(s);
+    return engine::scene_index(s);
+}
+
+int run_free(render::Window& window, const PlayOptions& o) {
+    content::register_content();
+    content::reset_process_state();
+    engine::set_log_echo(true);
+    engine::prefs::open(o.data ? *o.data : engine::persistent_data_path());
+    const int scene = first_scene(o);
+    if (scene < 0 || !engine::has_scene(scene)) {
+        std::cerr << "rescuebot play: no scene " << o.scene.value_or("0") << "\n";
+        return 2;
+    }
+    Screenshot shot(o);
+    engine::World world;
+    engine::install_services(world);
+    world.load_scene_now(scene);
+    // A screenshot run steps fixed frames, so the picture is the same every time; a played
+    // game follows the clock.
+    constexpr double kFrame = 1.0 / 60;
+    auto last = Clock::now();
+    while (!engine::quit_requested()) {
+        if (!window.pump_events()) break;
+        const auto now = Clock::now();
+        const double real_dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        world.step(shot.wanted() ? kFrame : std::clamp(real_dt, 0.0, 0.1));
+        window.sync_audio();
+        window.draw();
+        if (shot.take_if_due(window)) return 0;
+        if (!shot.wanted()) {
+            const double spare = kFrame - std::chrono::duration<double>(Clock::now() - now).count();
+            if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+        }
+    }
+    return 0;
+}
+
+int run_script(render::Window& window, const PlayOptions& o) {
+    runner::RunOptions ro;
+    ro.script = *o.script;
+    ro.data = o.data;
+    runner::Session session(ro);
+    Screenshot shot(o);
+    register_window_commands(window);
+    session.after_frame = [&] {
+        if (!window.pump_events()) throw WindowClosed{};
+        window.sync_audio();
+        window.draw();
+        shot.take_if_due(window);
+    };
+    int status = 0;
+    try {
+        status = session.run();
+    } catch (const WindowClosed&) {
+        return 0;
+    }
+    if (status == 0 && shot.wanted() && !shot.taken()) {
+        std::cerr << "rescuebot play: the script ended before " << o.after << " s of game time\n";
+        return 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int play_main(int argc, char** argv) {
+    PlayOptions o;
+    try {
+        o = parse_play_options(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "rescuebot play: " << e.what() << "\n" << kPlayUsage;
+        return 2;
+    }
+    try {
+        render::WindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        // A screenshot is drawn off-screen and heard by no one.
+        wo.hidden = o.screenshot.has_value();
+        wo.sound = !o.screenshot.has_value();
+        render::Window window(wo);
+        return o.script ? run_script(window, o) : run_free(window, o);
+    } catch (const std::exception& e) {
+        std::cerr << "rescuebot play: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,362 @@
+// The 3D pass: a depth pass from the sun into the shadow map, then the lit pass, then
+// particles.
+#include "render/scene_renderer.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/fx/light.h"
+#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/particle_system.h"
+#include "engine/fx/render_settings.h"
+#include "render/mesh_builder.h"
+#include "render/ui_painter.h"
+
+namespace render {
+namespace {
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+uniform mat4 model;
+uniform mat4 normal_matrix;
+uniform mat4 view_proj;
+uniform mat4 light_view_proj;
+out vec3 world_pos;
+out vec3 world_normal;
+out vec4 light_pos;
+void main() {
+    vec4 w = model * vec4(position, 1.0);
+    world_pos = w.xyz;
+    world_normal = mat3(normal_matrix) * normal;
+    light_pos = light_view_proj * w;
+    gl_Position = view_proj * w;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 world_pos;
+in vec3 world_normal;
+in vec4 light_pos;
+uniform vec4 color;
+uniform vec3 sun_dir;
+uniform vec3 sun_color;
+uniform vec3 ambient;
+uniform sampler2DShadow shadow_map;
+uniform float shadow_texel;
+uniform vec3 eye;
+uniform float far_clip;
+uniform vec3 fog_color;
+uniform int point_count;
+uniform vec3 point_pos[4];
+uniform vec3 point_color[4];
+uniform float point_range[4];
+out vec4 fragment;
+float shadow_at(vec3 p) {
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float s = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * shadow_texel * 1.5;
+        s += texture(shadow_map, vec3(p.xy + o, p.z - 0.0008));
+    }
+    return s * 0.25;
+}
+void main() {
+    vec3 n = normalize(world_normal);
+    float sun = max(dot(n, -sun_dir), 0.0) * shadow_at(light_pos.xyz / light_pos.w * 0.5 + 0.5);
+    // Sky light from above, less from the ground.
+    vec3 light = ambient * (0.7 + 0.6 * (n.y * 0.5 + 0.5)) + sun_color * sun;
+    // A weak fill from the viewer keeps the sides turned away from the sun readable.
+    light += sun_color * 0.3 * max(dot(n, normalize(eye - world_pos)), 0.0);
+    for (int i = 0; i < point_count; ++i) {
+        vec3 d = point_pos[i] - world_pos;
+        float k = clamp(1.0 - length(d) / point_range[i], 0.0, 1.0);
+        light += point_color[i] * k * k * max(dot(n, normalize(d)), 0.0);
+    }
+    vec3 c = color.rgb * light;
+    float fog = smoothstep(far_clip * 0.55, far_clip, length(world_pos - eye));
+    fragment = vec4(mix(c, fog_color, fog), color.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+uniform mat4 model;
+uniform mat4 view_proj;
+void main() { gl_Position = view_proj * model * vec4(position, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 centre;
+layout(location = 1) in vec2 corner;
+layout(location = 2) in float size;
+layout(location = 3) in vec4 color_in;
+uniform mat4 view_proj;
+uniform vec3 right;
+uniform vec3 up;
+out vec2 uv;
+out vec4 color;
+void main() {
+    uv = corner;
+    color = color_in;
+    gl_Position = view_proj * vec4(centre + (right * corner.x + up * corner.y) * size * 0.5, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 uv;
+in vec4 color;
+out vec4 fragment;
+void main() {
+    float a = 1.0 - smoothstep(0.2, 1.0, length(uv));
+    fragment = vec4(color.rgb, color.a * a);
+}
+)";
+
+glm::vec3 to_vec3(const engine::Vec3& v) { return {float(v.x), float(v.y), float(v.z)}; }
+glm::vec3 rgb(const engine::Color& c, double intensity = 1) {
+    return {float(c.r * intensity), float(c.g * intensity), float(c.b * intensity)};
+}
+
+glm::mat4 model_matrix(const engine::Transform& t) {
+    const glm::mat4 rotation = glm::mat4_cast(glm::quat(t.rotation()));
+    return glm::scale(glm::translate(glm::mat4(1), to_vec3(t.position())) * rotation, to_vec3(t.lossy_scale()));
+}
+
+}  // namespace
+
+struct SceneRenderer::Item {
+    const GpuMesh* mesh;
+    glm::mat4 model;
+    glm::vec4 color;
+    bool casts_shadow;
+};
+
+SceneRenderer::SceneRenderer() {
+    lit_ = std::make_unique<Shader>(kLitVertex, kLitFragment);
+    depth_ = std::make_unique<Shader>(kDepthVertex, kDepthFragment);
+    particle_ = std::make_unique<Shader>(kParticleVertex, kParticleFragment);
+    for (int p = 0; p < 5; ++p) {
+        const MeshData data = build_mesh(static_cast<engine::Primitive>(p));
+        GpuMesh& m = meshes_[p];
+        gl::GenVertexArrays(1, &m.vao);
+        gl::GenBuffers(1, &m.vbo);
+        gl::GenBuffers(1, &m.ibo);
+        gl::BindVertexArray(m.vao);
+        gl::BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        gl::BufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(MeshVertex), data.vertices.data(), GL_STATIC_DRAW);
+        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(uint32_t), data.indices.data(), GL_STATIC_DRAW);
+        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+        gl::EnableVertexAttribArray(0);
+        gl::EnableVertexAttribArray(1);
+        m.count = static_cast<GLsizei>(data.indices.size());
+    }
+
+    gl::GenTextures(1, &shadow_map_);
+    gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                   GL_FLOAT, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    gl::GenFramebuffers(1, &shadow_fbo_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map_, 0);
+    gl::DrawBuffer(GL_NONE);
+    gl::ReadBuffer(GL_NONE);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    gl::GenVertexArrays(1, &particle_vao_);
+    gl::GenBuffers(1, &particle_vbo_);
+    gl::BindVertexArray(particle_vao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+    const GLsizei stride = 10 * sizeof(float);
+    const int sizes[4] = {3, 2, 1, 4};
+    for (int a = 0, offset = 0; a < 4; offset += sizes[a], ++a) {
+        gl::VertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        gl::EnableVertexAttribArray(a);
+    }
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (GpuMesh& m : meshes_) {
+        gl::DeleteBuffers(1, &m.vbo);
+        gl::DeleteBuffers(1, &m.ibo);
+        gl::DeleteVertexArrays(1, &m.vao);
+    }
+    gl::DeleteFramebuffers(1, &shadow_fbo_);
+    gl::DeleteTextures(1, &shadow_map_);
+    gl::DeleteBuffers(1, &particle_vbo_);
+    gl::DeleteVertexArrays(1, &particle_vao_);
+}
+
+void SceneRenderer::draw_items(Shader& shader, const std::vector<Item>& items, bool colour) {
+    const GpuMesh* bound = nullptr;
+    for (const Item& item : items) {
+        if (!colour && !item.casts_shadow) continue;
+        if (item.mesh != bound) {
+            gl::BindVertexArray(item.mesh->vao);
+            bound = item.mesh;
+        }
+        shader.set("model", item.model);
+        if (colour) {
+            shader.set("normal_matrix", glm::mat4(glm::transpose(glm::inverse(glm::mat3(item.model)))));
+            shader.set("color", item.color);
+        }
+        gl::DrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& target) {
+    SceneStats stats;
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Color background = camera ? camera->background : engine::Camera().background;
+    gl::ClearColor(float(background.r), float(background.g), float(background.b), 1);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    gl::Viewport(target.x, target.y, target.width, target.height);
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(target.x, target.y, target.width, target.height);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl::Disable(GL_SCISSOR_TEST);
+    if (!camera) return stats;
+
+    // Gather what is to be drawn: opaque first, see-through after, each grouped by mesh.
+    std::vector<Item> items;
+    for (const engine::Object* o : world.objects()) {
+        if (!o->active_in_hierarchy() || o->is_destroying()) continue;
+        for (const engine::MeshRenderer* r : o->get_components<engine::MeshRenderer>()) {
+            if (!r->is_live()) continue;
+            const engine::Vec3 s = o->transform().lossy_scale();
+            if (s.x == 0 || s.y == 0 || s.z == 0) continue;
+            const engine::MaterialRef m = r->shared_material();
+            const engine::Color c = m ? m->color() : engine::Color{};
+            items.push_back({&meshes_[static_cast<int>(r->primitive)], model_matrix(o->transform()), to_vec4(c),
+                             r->cast_shadows});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        const bool ao = a.color.w >= 1, bo = b.color.w >= 1;
+        return ao != bo ? ao : a.mesh < b.mesh;
+    });
+    stats.meshes = static_cast<int>(items.size());
+
+    // The sun: the first live directional light, or a default one from above and behind.
+    glm::vec3 sun_dir = to_vec3(engine::normalized(engine::quat_euler(50, -30, 0) * engine::vec_forward));
+    glm::vec3 sun_color(1.0f, 0.96f, 0.9f);
+    std::vector<const engine::Light*> points;
+    bool have_sun = false;
+    for (const engine::Light* l : world.find_objects_of_type<engine::Light>()) {
+        if (!l->is_live()) continue;
+        if (l->type == engine::LightType::directional && !have_sun) {
+            sun_dir = glm::normalize(to_vec3(l->transform().forward()));
+            sun_color = rgb(l->color, l->intensity);
+            have_sun = true;
+        } else if (l->type != engine::LightType::directional && points.size() < 4) {
+            points.push_back(l);
+        }
+    }
+
+    const engine::Transform& ct = camera->transform();
+    const glm::vec3 eye = to_vec3(ct.position()), forward = to_vec3(ct.forward()), up = to_vec3(ct.up());
+    const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
+    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(float(camera->field_of_view)), float(target.width) / float(target.height),
+                                                 float(camera->near_clip), float(camera->far_clip));
+    const glm::mat4 view_proj = proj * view;
+
+    // The shadowed square follows the view, centred a little ahead of the camera.
+    const glm::vec3 focus = eye + forward * (kShadowExtent * 0.6f);
+    const glm::vec3 light_up = std::abs(sun_dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::mat4 light_view_proj = glm::orthoLH_NO(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1.0f, 400.0f) *
+                                      glm::lookAtLH(focus - sun_dir * 200.0f, focus, light_up);
+
+    // Shadow pass.
+    gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
+    gl::Viewport(0, 0, kShadowMapSize, kShadowMapSize);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_POLYGON_OFFSET_FILL);
+    gl::PolygonOffset(2.0f, 4.0f);
+    depth_->use();
+    depth_->set("view_proj", light_view_proj);
+    draw_items(*depth_, items, false);
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+
+    // Lit pass.
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    gl::Viewport(target.x, target.y, target.width, target.height);
+    lit_->use();
+    lit_->set("view_proj", view_proj);
+    lit_->set("light_view_proj", light_view_proj);
+    lit_->set("sun_dir", sun_dir);
+    lit_->set("sun_color", sun_color);
+    lit_->set("ambient", rgb(engine::render_settings().ambient));
+    lit_->set("eye", eye);
+    lit_->set("far_clip", float(camera->far_clip));
+    lit_->set("fog_color", rgb(background));
+    lit_->set("shadow_map", 0);
+    lit_->set("shadow_texel", 1.0f / kShadowMapSize);
+    glm::vec3 point_pos[4], point_color[4];
+    for (size_t i = 0; i < points.size(); ++i) {
+        point_pos[i] = to_vec3(points[i]->transform().position());
+        point_color[i] = rgb(points[i]->color, points[i]->intensity);
+        lit_->set(("point_range[" + std::to_string(i) + "]").c_str(), float(std::max(points[i]->range, 0.01)));
+    }
+    lit_->set("point_count", static_cast<int>(points.size()));
+    if (!points.empty()) {
+        lit_->set_array("point_pos", point_pos, static_cast<int>(points.size()));
+        lit_->set_array("point_color", point_color, static_cast<int>(points.size()));
+    }
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
+    const auto first_clear = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.color.w < 1; });
+    const std::vector<Item> opaque(items.begin(), first_clear), clear(first_clear, items.end());
+    draw_items(*lit_, opaque, true);
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    draw_items(*lit_, clear, true);
+    stats.particles = draw_particles(world, view_proj, to_vec3(ct.right()), up);
+    gl::DepthMask(GL_TRUE);
+    return stats;
+}
+
+int SceneRenderer::draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
+                                  const glm::vec3& up) {
+    std::vector<float> v;
+    for (const engine::ParticleSystem* ps : world.find_objects_of_type<engine::ParticleSystem>()) {
+        if (!ps->is_live()) continue;
+        for (const engine::Particle& p : ps->particles()) {
+            const float fade = p.lifetime > 0 ? float(std::clamp(1 - p.age / p.lifetime, 0.0, 1.0)) : 1.0f;
+            const glm::vec3 c = to_vec3(p.position);
+            for (auto [cx, cy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}})
+                v.insert(v.end(), {c.x, c.y, c.z, float(cx), float(cy), float(p.size), float(p.color.r),
+                                   float(p.color.g), float(p.color.b), float(p.color.a) * fade});
+        }
+    }
+    if (v.empty()) return 0;
+    particle_->use();
+    particle_->set("view_proj", view_proj);
+    particle_->set("right", right);
+    particle_->set("up", up);
+    gl::BindVertexArray(particle_vao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, v.size() * sizeof(float), v.data(), GL_STREAM_DRAW);
+    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 10));
+    return static_cast<int>(v.size() / 60);
+}
+
+}  // namespace render

@@ -1,0 +1,57 @@
+// Draws the 3D world as the showing camera sees it: every live mesh renderer's primitive in
+// its material colour, lit by the scene's directional light (or a default sun), its ambient
+// light and up to four point lights, with a shadow map from the sun, a fade into the
+// background before the far clip, and particles as camera-facing soft dots.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/fx/camera.h"
+#include "render/shader.h"
+
+namespace render {
+
+// Where a pass draws: a framebuffer and its pixel rect (GL's bottom-left origin).
+struct RenderTarget {
+    GLuint framebuffer = 0;
+    int x = 0, y = 0, width = 1, height = 1;
+};
+
+struct SceneStats {
+    int meshes = 0;
+    int particles = 0;
+};
+
+class SceneRenderer {
+public:
+    static constexpr int kShadowMapSize = 2048;
+    static constexpr float kShadowExtent = 40;  // half the side of the shadowed square, metres
+
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the target's rect to the camera's background and draws; without a showing
+    // camera it only clears to the default background.
+    SceneStats draw(const engine::World& world, const RenderTarget& target);
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+    };
+    struct Item;
+    void draw_items(Shader& shader, const std::vector<Item>& items, bool colour);
+    int draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
+                       const glm::vec3& up);
+
+    std::array<GpuMesh, 5> meshes_;
+    std::unique_ptr<Shader> lit_, depth_, particle_;
+    GLuint shadow_fbo_ = 0, shadow_map_ = 0;
+    GLuint particle_vao_ = 0, particle_vbo_ = 0;
+};
+
+}  // namespace render

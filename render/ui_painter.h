@@ -1,0 +1,51 @@
+// 2D drawing in window pixels (top-left origin): flat and rounded shapes, textures and text.
+// The UI renderer decides what each element looks like; this draws it.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/ui/ui.h"
+#include "render/font.h"
+#include "render/shader.h"
+#include "render/ui_layout.h"
+
+namespace render {
+
+class UiPainter {
+public:
+    explicit UiPainter(const Font& font);
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    // Starts a pass over a window of this size (blending on, depth off).
+    void begin(int window_width, int window_height);
+    void rect(const ScreenRect& r, const engine::Color& c);
+    // A rect turned by `degrees` clockwise about its centre.
+    void rotated_rect(const ScreenRect& r, double degrees, const engine::Color& c);
+    // A disc filling `r`; `inner` > 0 leaves a hole of that fraction of the radius.
+    void ellipse(const ScreenRect& r, const engine::Color& c, double inner = 0);
+    void texture(const ScreenRect& r, GLuint texture, const engine::Color& tint);
+    // Text centred in `r`, `pixels` high, broken into lines that fit its width.
+    void text(const ScreenRect& r, std::string_view text, double pixels, const engine::Color& c);
+    // A triangle pointing up, turned by `degrees` clockwise (map markers).
+    void arrow(const ScreenRect& r, double degrees, const engine::Color& c);
+
+private:
+    enum Mode { flat = 0, disc = 1, alpha_texture = 2, rgba_texture = 3 };
+    void draw(const float* vertices, int count, Mode mode, const engine::Color& c, GLuint texture,
+              float inner = 0);
+
+    const Font& font_;
+    std::unique_ptr<Shader> shader_;
+    GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
+    int width_ = 1, height_ = 1;
+};
+
+// The GL colour of an engine colour.
+inline glm::vec4 to_vec4(const engine::Color& c) {
+    return {float(c.r), float(c.g), float(c.b), float(c.a)};
+}
+
+}  // namespace render

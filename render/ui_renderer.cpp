@@ -1,0 +1,176 @@
+// What each UI element looks like.
+#include "render/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/log.h"
+#include "engine/fx/minimap.h"
+#include "engine/fx/minimap_marker.h"
+#include "engine/input/joystick.h"
+#include "engine/input/touch_button.h"
+#include "engine/input/touch_pad.h"
+#include "render/image_decoder.h"
+
+namespace render {
+namespace {
+
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kPanel{0.08, 0.1, 0.15, 0.72};
+constexpr engine::Color kButtonFace{0.12, 0.45, 0.85, 1};
+
+engine::Color times(engine::Color a, const engine::Color& b) {
+    a.r *= b.r;
+    a.g *= b.g;
+    a.b *= b.b;
+    a.a *= b.a;
+    return a;
+}
+
+engine::Color shade(engine::Color c, double k) {
+    c.r *= k;
+    c.g *= k;
+    c.b *= k;
+    return c;
+}
+
+bool contains(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+
+// A tone for named art: a few words pick a meaning, other names a muted hue of their own.
+engine::Color sprite_tone(const std::string& sprite) {
+    if (contains(sprite, "bg") || contains(sprite, "background")) return {0.16, 0.22, 0.32, 1};
+    if (contains(sprite, "glow")) return {1, 0.9, 0.5, 0.25};
+    if (contains(sprite, "coin") || contains(sprite, "star")) return {0.98, 0.78, 0.2, 1};
+    if (contains(sprite, "lock")) return {0.35, 0.35, 0.4, 0.9};
+    if (contains(sprite, "button") || contains(sprite, "btn")) return kButtonFace;
+    const size_t h = std::hash<std::string>{}(sprite);
+    const double hue = double(h % 360) / 360;
+    // Muted colours: a hue at medium lightness.
+    auto channel = [hue](double offset) {
+        double x = std::abs(std::fmod(hue * 6 + offset, 6.0) - 3) - 1;
+        return 0.3 + 0.4 * std::clamp(x, 0.0, 1.0);
+    };
+    return {channel(0), channel(4), channel(2), 1};
+}
+
+}  // namespace
+
+engine::Color image_color(const engine::Image& image) {
+    if (image.sprite.empty() && image.color == kWhite) {
+        // A plain panel as big as the screen groups a screen's parts over the 3D view; a
+        // smaller one is a dialog's backing.
+        const bool whole_screen = image.rect.size.x >= kReferenceWidth && image.rect.size.y >= kReferenceHeight;
+        return whole_screen ? engine::Color{0, 0, 0, 0} : kPanel;
+    }
+    if (image.sprite.empty()) return image.color;
+    return times(sprite_tone(image.sprite), image.color);
+}
+
+engine::Color button_color(const engine::Button& button) {
+    engine::Color c = button.color == kWhite ? kButtonFace : button.color;
+    if (button.is_pressed()) c = shade(c, 0.6);
+    if (!button.interactable) c.a *= 0.45;
+    return c;
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [key, texture] : raw_textures_)
+        if (texture) gl::DeleteTextures(1, &texture);
+}
+
+void UiRenderer::draw(const engine::World& world, const Viewport& viewport, int window_width, int window_height) {
+    painter_.begin(window_width, window_height);
+    for (engine::UiElement* e : ui_draw_order(world)) draw_element(*e, viewport);
+    draw_minimaps(world, viewport);
+}
+
+void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewport) {
+    const ScreenRect r = screen_rect(element, viewport);
+    if (auto* button = dynamic_cast<engine::Button*>(&element)) {
+        const engine::Color face = button_color(*button);
+        painter_.rect(r, face);
+        // A darker lip along the bottom makes it read as a button, and vanishes when pressed.
+        if (!button->is_pressed())
+            painter_.rect({r.x, r.y + r.height * 0.88, r.width, r.height * 0.12}, shade(face, 0.65));
+    } else if (auto* text = dynamic_cast<engine::Text*>(&element)) {
+        painter_.text(r, text->text, text->font_size * viewport.scale, text->color);
+    } else if (auto* image = dynamic_cast<engine::Image*>(&element)) {
+        ScreenRect filled = r;
+        filled.width *= image->fill_amount();
+        painter_.rect(filled, image_color(*image));
+    } else if (auto* raw = dynamic_cast<engine::RawImage*>(&element)) {
+        draw_raw_image(*raw, r);
+    } else if (auto* slider = dynamic_cast<engine::Slider*>(&element)) {
+        const double span = slider->max_value - slider->min_value;
+        const double t = span > 0 ? std::clamp((slider->value() - slider->min_value) / span, 0.0, 1.0) : 0;
+        const ScreenRect track{r.x, r.center_y() - r.height * 0.15, r.width, r.height * 0.3};
+        painter_.rect(track, {0.1, 0.1, 0.12, 0.8});
+        painter_.rect({track.x, track.y, track.width * t, track.height}, times(kButtonFace, slider->color));
+        const double knob = r.height;
+        painter_.ellipse({r.x + r.width * t - knob / 2, r.y, knob, knob}, slider->color);
+    } else if (auto* stick = dynamic_cast<engine::Joystick*>(&element)) {
+        painter_.ellipse(r, {1, 1, 1, 0.22});
+        painter_.ellipse(r, {1, 1, 1, 0.5}, 0.92);
+        const engine::Vec2 d = stick->deflection();
+        const double kw = r.width * 0.42, kh = r.height * 0.42;
+        painter_.ellipse({r.center_x() + d.x * r.width * 0.3 - kw / 2, r.center_y() - d.y * r.height * 0.3 - kh / 2, kw, kh},
+                         {1, 1, 1, 0.75});
+    } else if (auto* touch = dynamic_cast<engine::TouchButton*>(&element)) {
+        painter_.ellipse(r, {1, 1, 1, touch->is_held() ? 0.6 : 0.3});
+        painter_.ellipse(r, {1, 1, 1, 0.7}, 0.9);
+    }
+    // The camera drag area (TouchPad) and bare elements draw nothing.
+}
+
+void UiRenderer::draw_raw_image(const engine::RawImage& image, const ScreenRect& r) {
+    if (image.texture_bytes.empty()) return;
+    const std::pair key{std::hash<std::string>{}(image.texture_bytes), image.texture_bytes.size()};
+    auto it = raw_textures_.find(key);
+    if (it == raw_textures_.end()) {
+        std::string why;
+        GLuint texture = 0;
+        if (const auto decoded = decode_image(image.texture_bytes, &why)) {
+            gl::GenTextures(1, &texture);
+            gl::BindTexture(GL_TEXTURE_2D, texture);
+            gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded->width, decoded->height, 0, GL_RGBA,
+                           GL_UNSIGNED_BYTE, decoded->rgba.data());
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        } else {
+            engine::debug_log("window: " + image.object().path() + " shows no picture: " + why);
+        }
+        it = raw_textures_.emplace(key, texture).first;
+    }
+    if (it->second) painter_.texture(r, it->second, image.color);
+}
+
+void UiRenderer::draw_minimaps(const engine::World& world, const Viewport& viewport) {
+    for (const engine::Minimap* map : world.find_objects_of_type<engine::Minimap>()) {
+        if (!map->is_live()) continue;
+        ScreenRect r;
+        if (const auto* frame = map->get_component<engine::UiElement>()) {
+            r = screen_rect(*frame, viewport);
+        } else {
+            // Without a frame of its own the map sits in the top-right corner.
+            const double side = 300 * viewport.scale, margin = 24 * viewport.scale;
+            r = {viewport.x + viewport.width - side - margin, viewport.y + margin, side, side};
+        }
+        painter_.ellipse(r, {0.1, 0.16, 0.12, 0.8});
+        painter_.ellipse(r, {1, 1, 1, 0.8}, 0.95);
+        for (const engine::MinimapIcon& icon : map->icons()) {
+            const double s = icon.size * viewport.scale;
+            const ScreenRect at{r.center_x() + icon.position.x * r.width / 2 - s / 2,
+                                r.center_y() - icon.position.y * r.height / 2 - s / 2, s, s};
+            painter_.arrow(at, icon.rotation, icon.marker->color);
+        }
+        // The followed object is the centre.
+        const double s = map->icon_size * viewport.scale;
+        painter_.arrow({r.center_x() - s / 2, r.center_y() - s / 2, s, s}, 0, {1, 1, 1, 1});
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,43 @@
+// Draws the UI of the world over the 3D view: panels, images and fill images, texts, raw
+// images from downloaded bytes, sliders, buttons with their pressed state, the on-screen
+// stick and touch buttons, and the minimap. Sprites are named art the window does not ship,
+// so a named sprite shows as a flat colour picked from its name.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/world.h"
+#include "render/ui_painter.h"
+
+namespace render {
+
+// The colour an image shows: its own colour, and for a named sprite a tone from the name;
+// a plain white panel shows as a dark backing, or not at all when it covers the screen.
+engine::Color image_color(const engine::Image& image);
+// A button's face: its colour (a blue face for the default white), darker while pressed,
+// faded when it cannot be pressed.
+engine::Color button_color(const engine::Button& button);
+
+class UiRenderer {
+public:
+    explicit UiRenderer(const Font& font) : painter_(font) {}
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void draw(const engine::World& world, const Viewport& viewport, int window_width, int window_height);
+
+private:
+    void draw_element(engine::UiElement& element, const Viewport& viewport);
+    void draw_raw_image(const engine::RawImage& image, const ScreenRect& r);
+    void draw_minimaps(const engine::World& world, const Viewport& viewport);
+
+    UiPainter painter_;
+    // Textures of raw images by a hash of their bytes; 0 for bytes that do not decode, so a
+    // bad image logs once and then shows nothing.
+    std::map<std::pair<size_t, size_t>, GLuint> raw_textures_;
+};
+
+}  // namespace render

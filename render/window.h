@@ -1,0 +1,79 @@
+// The game's desktop window: an SDL window with a GL 3.3 context, drawing the current world
+// into an off-screen frame (so screenshots read the same pixels in a hidden window), then
+// onto the screen letterboxed to 16:9. It routes input, plays the world's sounds and opens
+// URLs the player clicks.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "render/audio_mixer.h"
+#include "render/font.h"
+#include "render/input_router.h"
+#include "render/scene_renderer.h"
+#include "render/ui_renderer.h"
+
+namespace render {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool hidden = false;  // screenshots and tests draw without showing the window
+    bool sound = true;
+    std::string title = "Rescue Robot";
+};
+
+struct FrameStats {
+    SceneStats scene;
+    double draw_ms = 0;
+};
+
+class Window {
+public:
+    // Throws with SDL's message when no window or GL context can be made.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles every waiting event; false once the player closed the window.
+    bool pump_events();
+    // Draws the current world and shows it.
+    FrameStats draw();
+    // Hands the world's playing voices to the mixer.
+    void sync_audio();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Viewport viewport() const { return letterbox(width_, height_); }
+    // The last drawn frame, RGBA rows top to bottom.
+    std::vector<uint8_t> read_pixels() const;
+    // Throws when the file cannot be written.
+    void save_png(const std::filesystem::path& file) const;
+    // The window point at a reference-canvas point (y up, (0, 0) the middle).
+    engine::Vec2 to_window(const engine::Vec2& reference) const;
+    InputRouter& input() { return input_; }
+    AudioMixer* mixer() { return mixer_.get(); }
+
+private:
+    void make_frame_buffer();
+    void free_frame_buffer();
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    int width_ = 0, height_ = 0;
+    GLuint frame_ = 0, frame_color_ = 0, frame_depth_ = 0;
+    std::unique_ptr<Font> font_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<AudioMixer> mixer_;
+    InputRouter input_;
+};
+
+}  // namespace render
