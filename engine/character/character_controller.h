@@ -58,6 +58,9 @@ public:
 
     struct Impl;
 
+protected:
+    bool moves_itself() const override { return true; }
+
 private:
     friend struct Impl;
     bool driven_by_body() const;
