@@ -115,7 +115,7 @@ TextBlock Font::layout(std::string_view text, float pixels, float max_width) con
         const float baseline = (ascent_ + line_height_ * l) * scale;
         for (uint32_t c : lines[l]) {
             const Glyph& g = glyph(c);
-            if (g.x1 > g.x0)
+            if (c != ' ' && g.x1 > g.x0)
                 block.quads.push_back({x + g.x0 * scale, baseline + g.y0 * scale, x + g.x1 * scale,
                                        baseline + g.y1 * scale, g.u0, g.v0, g.u1, g.v1});
             x += g.advance * scale;

@@ -76,7 +76,8 @@ void main() {
         float k = clamp(1.0 - length(d) / point_range[i], 0.0, 1.0);
         light += point_color[i] * k * k * max(dot(n, normalize(d)), 0.0);
     }
-    vec3 c = color.rgb * light;
+    // A soft shoulder instead of a hard clip: bright sunlit faces keep their shading.
+    vec3 c = 1.0 - exp(-1.6 * color.rgb * light);
     float fog = smoothstep(far_clip * 0.55, far_clip, length(world_pos - eye));
     fragment = vec4(mix(c, fog_color, fog), color.a);
 }

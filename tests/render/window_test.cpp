@@ -1,0 +1,257 @@
+// The window draws the world and takes input through its own event path. These open a
+// hidden GL window (SDL's off-screen driver under CTest) and check pixels.
+#include "render/window.h"
+
+#include <gtest/gtest.h>
+
+#include <stb_image_write.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "content/register.h"
+#include "engine/core/log.h"
+#include "engine/fx/camera.h"
+#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/particle_system.h"
+#include "engine/platform/services.h"
+#include "engine/storage/prefs.h"
+#include "render/image_decoder.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { content::register_content(); }
+    void SetUp() override {
+        content::reset_process_state();
+        engine::clear_log();
+        data_ = std::filesystem::temp_directory_path() /
+                ("rb-window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(data_);
+        engine::prefs::open(data_);
+        render::WindowOptions o;
+        o.width = 640;
+        o.height = 360;
+        o.hidden = true;
+        o.sound = false;
+        window_ = std::make_unique<render::Window>(o);
+        world_ = std::make_unique<engine::World>();
+        engine::install_services(*world_);
+    }
+    void TearDown() override {
+        world_.reset();
+        window_.reset();
+        std::filesystem::remove_all(data_);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            window_->pump_events();
+            world_->step(1.0 / 60);
+            last_ = window_->draw();
+        }
+        pixels_ = window_->read_pixels();
+    }
+    Rgb at(int x, int y) const {
+        const size_t i = (size_t(y) * window_->width() + x) * 4;
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    }
+    // The pixel at a point of the reference canvas (y up, (0, 0) the middle).
+    Rgb at_reference(double x, double y) const {
+        const engine::Vec2 p = window_->to_window({x, y});
+        return at(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    static bool near(const Rgb& a, const Rgb& b, int tolerance = 12) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    static Rgb rgb_of(const engine::Color& c) {
+        return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
+    }
+    void tap(double x, double y) {
+        const engine::Vec2 p = window_->to_window({x, y});
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<Sint32>(p.x);
+            e.button.y = static_cast<Sint32>(p.y);
+            SDL_PushEvent(&e);
+            frames(1);
+        }
+    }
+    engine::Camera* camera_at(engine::Vec3 position, engine::Vec3 look_at) {
+        engine::Object* o = engine::create_object("Main Camera");
+        o->transform().set_position(position);
+        o->transform().look_at(look_at);
+        return o->add_component<engine::Camera>();
+    }
+    engine::MeshRenderer* shape(engine::Primitive p, engine::Vec3 position, engine::Color c) {
+        engine::Object* o = engine::create_object("Shape");
+        o->transform().set_position(position);
+        auto* r = o->add_component<engine::MeshRenderer>(p);
+        r->material().set_color(c);
+        return r;
+    }
+    int count_logs(const std::string& text) const {
+        int n = 0;
+        for (const auto& l : engine::log_lines()) n += l.text.find(text) != std::string::npos;
+        return n;
+    }
+
+    std::filesystem::path data_;
+    std::unique_ptr<render::Window> window_;
+    std::unique_ptr<engine::World> world_;
+    std::vector<uint8_t> pixels_;
+    render::FrameStats last_;
+};
+
+TEST_F(WindowTest, AClickThroughTheWindowReachesTheDemoButton) {
+    world_->load_scene_now(engine::scene_index("RunnerDemo"));
+    // The demo stacks its buttons in the middle; spread them out as a screen would.
+    engine::Button* count = engine::find_object("Canvas/Count")->get_component<engine::Button>();
+    count->rect.center = {-400, 0};
+    frames(1);
+    tap(-400, 0);
+    EXPECT_EQ(engine::find_object("Canvas/CountText")->get_component<engine::Text>()->text, "1");
+    EXPECT_EQ(engine::prefs::get_int("DemoClicks"), 1);
+    // A click beside it misses.
+    tap(-250, 0);
+    EXPECT_EQ(engine::prefs::get_int("DemoClicks"), 1);
+}
+
+TEST_F(WindowTest, ThePressedButtonDrawsDarker) {
+    engine::Object* canvas = engine::create_object("Canvas");
+    auto* b = engine::create_object("B", canvas)->add_component<engine::Button>();
+    b->rect = {{0, 0}, {400, 200}};
+    frames(1);
+    const Rgb up = at_reference(0, 20);
+    EXPECT_TRUE(near(up, rgb_of(render::button_color(*b)), 3));
+    b->press();
+    frames(1);
+    const Rgb down = at_reference(0, 20);
+    EXPECT_LT(down.r + down.g + down.b, up.r + up.g + up.b - 60);
+}
+
+TEST_F(WindowTest, TextImagesAndFillShowWhereTheirRectsAre) {
+    engine::Object* canvas = engine::create_object("Canvas");
+    auto* bar = engine::create_object("Bar", canvas)->add_component<engine::Image>();
+    bar->rect = {{0, 300}, {1000, 100}};
+    bar->color = {0, 1, 0, 1};
+    bar->set_fill_amount(0.5);
+    auto* label = engine::create_object("Label", canvas)->add_component<engine::Text>();
+    label->rect = {{0, -200}, {1200, 200}};
+    label->text = "RESCUE";
+    label->font_size = 150;
+    label->color = {1, 1, 0, 1};
+    frames(1);
+    EXPECT_TRUE(near(at_reference(-400, 300), {0, 255, 0}));
+    EXPECT_FALSE(near(at_reference(400, 300), {0, 255, 0}));
+    // Some yellow text pixels inside the label's rect, none outside it.
+    const engine::Vec2 tl = window_->to_window({-600, -100}), br = window_->to_window({600, -300});
+    int yellow = 0;
+    for (int y = int(tl.y); y < int(br.y); ++y)
+        for (int x = int(tl.x); x < int(br.x); ++x) yellow += near(at(x, y), {255, 255, 0}, 30);
+    EXPECT_GT(yellow, 300);
+}
+
+TEST_F(WindowTest, TheUiKeepsItsPhoneLayoutInASquareWindow) {
+    window_.reset();
+    render::WindowOptions o;
+    o.width = o.height = 400;
+    o.hidden = true;
+    o.sound = false;
+    window_ = std::make_unique<render::Window>(o);
+    camera_at({0, 0, -10}, {0, 0, 0});
+    frames(1);
+    // Bars above and below the 16:9 area; the camera's background inside it.
+    EXPECT_TRUE(near(at(200, 5), {0, 0, 0}, 0));
+    EXPECT_TRUE(near(at(200, 395), {0, 0, 0}, 0));
+    EXPECT_TRUE(near(at(200, 200), rgb_of(engine::Camera().background), 2));
+}
+
+TEST_F(WindowTest, MeshesAreLitShadowedAndCutAtTheFarClip) {
+    engine::Camera* cam = camera_at({0, 6, -12}, {0, 0, 0});
+    shape(engine::Primitive::plane, {0, 0, 0}, {0.8, 0.8, 0.8, 1});
+    auto* box = shape(engine::Primitive::box, {0, 1, 0}, {1, 0, 0, 1});
+    box->transform().set_local_scale({2, 2, 2});
+    frames(1);
+    EXPECT_GE(last_.scene.meshes, 2);
+    const Rgb centre = at(320, 180);
+    EXPECT_GT(centre.r, 120);
+    EXPECT_LT(centre.g, 60);
+
+    // The default sun casts the box's shadow on the grey ground: a patch far darker than the
+    // open, sunlit ground.
+    int dark = 0, lit = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const Rgb p = at(x, y);
+            if (std::abs(p.r - p.g) >= 25 || std::abs(p.g - p.b) >= 25) continue;
+            dark += p.r < 120;
+            lit += p.r > 170;
+        }
+    EXPECT_GT(dark, 200);
+    EXPECT_GT(lit, 20000);
+
+    cam->far_clip = 5;
+    frames(1);
+    EXPECT_TRUE(near(at(320, 180), rgb_of(cam->background), 2));
+}
+
+TEST_F(WindowTest, ParticlesShowAsSoftDots) {
+    camera_at({0, 0, -10}, {0, 0, 0});
+    engine::Object* o = engine::create_object("Smoke");
+    auto* ps = o->add_component<engine::ParticleSystem>();
+    ps->start_speed = 0;
+    ps->start_size = 3;
+    ps->start_color = {1, 1, 1, 1};
+    ps->shape = engine::EmitShape::point;
+    ps->rate_over_time = 0;
+    ps->emit(1);
+    frames(1);
+    EXPECT_EQ(last_.scene.particles, 1);
+    const Rgb middle = at(320, 180), edge_of_dot = at(320 + 60, 180);
+    EXPECT_GT(middle.r, 230);
+    EXPECT_LT(edge_of_dot.r, middle.r);
+}
+
+TEST_F(WindowTest, ARawImageShowsItsPictureAndABadOneShowsNothingAndLogsOnce) {
+    std::string png;
+    std::vector<uint8_t> red(8 * 8 * 4, 255);
+    for (size_t i = 0; i < red.size(); i += 4) red[i + 1] = red[i + 2] = 0;
+    stbi_write_png_to_func([](void* c, void* d, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(d), n); },
+                           &png, 8, 8, 4, red.data(), 32);
+    engine::Object* canvas = engine::create_object("Canvas");
+    auto* good = engine::create_object("Promo", canvas)->add_component<engine::RawImage>();
+    good->rect = {{-400, 0}, {300, 300}};
+    good->texture_bytes = png;
+    auto* bad = engine::create_object("Broken", canvas)->add_component<engine::RawImage>();
+    bad->rect = {{400, 0}, {300, 300}};
+    bad->texture_bytes = "<html>404</html>";
+    frames(3);
+    EXPECT_TRUE(near(at_reference(-400, 0), {255, 0, 0}, 2));
+    EXPECT_TRUE(near(at_reference(400, 0), rgb_of(engine::Camera().background), 2));
+    EXPECT_EQ(count_logs("Canvas/Broken shows no picture"), 1);
+}
+
+TEST_F(WindowTest, AScreenshotIsThePngOfTheFrame) {
+    camera_at({0, 0, -10}, {0, 0, 0});
+    frames(1);
+    const std::filesystem::path file = data_ / "shot.png";
+    window_->save_png(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto decoded = render::decode_image(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 640);
+    EXPECT_EQ(decoded->height, 360);
+    EXPECT_EQ(decoded->rgba, window_->read_pixels());
+    EXPECT_THROW(window_->save_png(data_ / "missing" / "shot.png"), std::runtime_error);
+}
+
+}  // namespace
