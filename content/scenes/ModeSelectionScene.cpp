@@ -36,22 +36,24 @@ void add_pulse(engine::Object* o) {
     pulse->set_enabled(false);
 }
 
-// One list: a scroll content of level buttons, 350 units apart.
+// One list: a scroll content of level buttons in rows of five.
 engine::Object* build_level_list(int mode, engine::Object* parent, VT_LevelSelection* selection) {
     const ModeList& m = kModes[mode];
-    engine::Object* list = panel("levels[" + std::to_string(mode) + "]", parent, at(0, 0, 1800, 500), false);
+    engine::Object* list = panel("levels[" + std::to_string(mode) + "]", parent, at(0, -20, 1800, 800), false);
     list->add_component<ForLevelsUnlock>()->levelSelection = selection;
     engine::Object* content = engine::create_object(m.contentName, list);
     for (int n = 0; n < m.levels; ++n) {
+        const int rows = (m.levels + 4) / 5;
+        const double y = 250.0 * ((rows - 1) / 2.0 - n / 5);
         auto* bt = button("Level_Selection(" + std::to_string(n) + ")", content, std::to_string(n + 1),
-                          at(-700 + 350 * n, 0, 300, 300), [selection, n] {
+                          at(-680 + 340 * (n % 5), y, 220, 220), [selection, n] {
                               selection->ButtonHighlighters(n);
                               selection->Level_Selection(n);
                           });
         engine::Object* b = &bt->object();
-        engine::Object* highlight = &image("Highlight", b, "level_glow", at(0, 0, 320, 320), false)->object();
-        image("Lock", b, "level_lock", at(0, 0, 300, 300));
-        image("Chosen", b, "level_tick", at(100, 100, 80, 80), false);
+        engine::Object* highlight = &image("Highlight", b, "level_glow", at(0, 0, 250, 250), false)->object();
+        image("Lock", b, "level_lock", at(0, 0, 220, 220));
+        image("Chosen", b, "level_tick", at(85, 85, 70, 70), false);
         add_pulse(b);
         selection->Levels.push_back(b);
         if (n < 10) selection->buttonHighlights.push_back(highlight);
@@ -104,7 +106,7 @@ void build_QN_ModeSelection() {
     scroll->content = levelPanel->transform().find("levels[0]/content")->object().ref();
     scroll->content2 = levelPanel->transform().find("levels[1]/content2")->object().ref();
     selection->playBt = panel("playBt", levelPanel, at(700, -400, 340, 120), false);
-    button("LevelsBack", levelPanel, "Back", at(-760, -440, 280, 110), [selection, modes, levelPanel, modePanel] {
+    button("LevelsBack", levelPanel, "Back", at(-830, -480, 200, 90), [selection, modes, levelPanel, modePanel] {
         selection->LevelsBack();
         for (auto& list : modes->levels) list->set_active(false);
         levelPanel->set_active(false);

@@ -84,7 +84,7 @@ engine::Object* stunt_car(int number, engine::Object* parent) {
 
 engine::Object* robot(engine::Object* parent, engine::MaterialRef body, engine::MaterialRef head) {
     engine::Object* r = engine::create_object("Robot", parent);
-    r->transform().set_local_position({3.5, 0, 0});
+    r->transform().set_local_position({-3.2, 0, 3.2});
     part("Torso", r, engine::Primitive::capsule, body, {0, 1.6, 0}, {0.9, 0.6, 0.6});
     part("Head", r, engine::Primitive::sphere, head, {0, 2.6, 0}, {0.6, 0.6, 0.6});
     part("ArmL", r, engine::Primitive::capsule, body, {-0.65, 1.6, 0}, {0.25, 0.45, 0.25});

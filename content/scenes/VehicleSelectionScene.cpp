@@ -30,7 +30,8 @@ using namespace frontend_ui;
 void build_panel(VehicleSelection* s, engine::Object* root, const std::string& title) {
     text("Title", root, title, at(0, 440, 1000, 100), 56);
     s->cash = text("cash", root, "$ 0", at(760, 470, 320, 70), 44);
-    s->CashRequired = text("CashRequired", root, "0", at(0, -300, 400, 70), 44);
+    text("PriceLabel", root, "Price", at(-120, -300, 200, 70), 44);
+    s->CashRequired = text("CashRequired", root, "0", at(80, -300, 200, 70), 44);
     s->LockImage = &image("LockImage", root, "vehicle_lock", at(0, 0, 220, 220))->object();
     s->CarsBuy = &button("CarsBuy", root, "Buy", at(0, -420, 340, 120), [s] { s->buy_Cars(); })->object();
     s->Selectbtn = &button("Selectbtn", root, "Select", at(0, -420, 340, 120), [s] { s->Cars_Selected(); })->object();
