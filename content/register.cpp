@@ -5,6 +5,7 @@
 #include "content/prefabs/AdsPrefabs.h"
 #include "content/scenes/scenes.h"
 #include "engine/net/web.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/bridge.h"
 #include "game/analytics/CustomAnalytics.h"
 #include "game/shared/AdIDs.h"
@@ -18,6 +19,7 @@ void register_content() {
     static bool done = false;
     if (done) return;
     done = true;
+    engine::register_motion_services();
     register_scenes();
     register_ads_prefabs();
 }

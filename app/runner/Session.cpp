@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/runner/AdCommands.h"
+#include "app/runner/InputCommands.h"
 #include "app/runner/PathResolver.h"
 #include "content/register.h"
 #include "engine/core/log.h"
@@ -173,6 +174,7 @@ void Session::execute(const Command& c) {
 
 int Session::run() {
     register_ad_commands();
+    register_input_commands();
     try {
         commands_ = read_script(options_.script);
         for (const Command& c : commands_) check(c);
