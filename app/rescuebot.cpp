@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/autoplay/AutoplayCommand.h"
 #include "app/runner/Session.h"
 #ifdef RESCUEBOT_HAS_WINDOW
 #include "app/play/PlayCommand.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "run") return runner::run_main(argc - 2, argv + 2);
+    if (mode == "autoplay") return autoplay::autoplay_main(argc - 2, argv + 2);
 #ifdef RESCUEBOT_HAS_WINDOW
     if (mode == "play") return play::play_main(argc - 2, argv + 2);
 #endif

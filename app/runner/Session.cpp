@@ -7,6 +7,7 @@
 
 #include "app/runner/AdCommands.h"
 #include "app/runner/InputCommands.h"
+#include "app/runner/AutopilotCommand.h"
 #include "app/runner/PathResolver.h"
 #include "content/register.h"
 #include "engine/core/log.h"
@@ -175,6 +176,7 @@ void Session::execute(const Command& c) {
 int Session::run() {
     register_ad_commands();
     register_input_commands();
+    register_autopilot_commands();
     try {
         commands_ = read_script(options_.script);
         for (const Command& c : commands_) check(c);

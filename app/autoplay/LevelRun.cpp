@@ -1,0 +1,161 @@
+// Playing one level with the bot and reading its outcome off the screen.
+#include "app/autoplay/LevelRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "app/runner/Session.h"
+#include "app/runner/Trace.h"
+#include "content/register.h"
+#include "engine/core/log.h"
+#include "engine/core/watch.h"
+#include "engine/core/world.h"
+#include "engine/platform/services.h"
+#include "engine/storage/prefs.h"
+#include "game/bot/LevelBot.h"
+#include "game/bot/ScreenReader.h"
+#include "game/shared/PrefKeys.h"
+
+namespace autoplay {
+
+namespace {
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The level as the front end stores it before loading the level scene.
+void StoreLevel(const LevelRequest& r) {
+    engine::prefs::set_int(PrefKeys::Mode, r.mode);
+    engine::prefs::set_int(r.mode == 2 ? PrefKeys::CurrentLevel2 : PrefKeys::CurrentLevel, r.level);
+    engine::prefs::set_int(PrefKeys::CurrentVehicle, 0);
+}
+
+std::string WhereStuck(const LevelBot& bot) {
+    const std::optional<std::string> step = engine::read_watched("KR_GameManager.WorkingCount");
+    const std::string line = ScreenReader::TextOf("WorkingText");
+    return "at step " + step.value_or("?") + " (\"" + line + "\"), the bot " + bot.activity();
+}
+
+// The first error the game logged, to name a game fault behind a failure.
+std::string FirstError() {
+    for (const engine::LogLine& l : engine::log_lines())
+        if (l.kind == engine::LogKind::error) return "; first error: " + l.text;
+    return "";
+}
+
+class LevelRun {
+public:
+    LevelRun(const LevelRequest& request, const PlaySettings& settings)
+        : settings_(settings) {
+        result_.request = request;
+    }
+
+    LevelResult play() {
+        const double wall_start = WallSeconds();
+        if (!engine::has_scene(LevelScene)) {
+            fail("the game has no level scene " + std::to_string(LevelScene));
+            return result_;
+        }
+        content::register_content();
+        content::reset_process_state();
+        engine::clear_log();
+        engine::prefs::open(settings_.data);
+        StoreLevel(result_.request);
+        trace("level", {{"mode", ModeName(result_.request.mode)}, {"level", result_.request.level}});
+        const int log_listener = engine::add_log_listener([this](const engine::LogLine& l) {
+            trace(l.kind == engine::LogKind::debug ? "log" : "error", {{"text", l.text}});
+        });
+        {
+            engine::World world;
+            engine::install_services(world);
+            world.load_scene_now(LevelScene);
+            engine::Object* holder = engine::create_object("LevelBot");
+            world.dont_destroy_on_load(holder);
+            bot_ = holder->add_component<LevelBot>();
+            bot_->skip_cutscenes = settings_.skip_cutscenes;
+            while (!finished()) world.step(runner::Session::kFrameSeconds);
+            result_.game_seconds = world.time().time;
+            trace("level-end", {{"passed", result_.passed}, {"outcome", result_.outcome}});
+        }
+        engine::remove_log_listener(log_listener);
+        result_.wall_seconds = WallSeconds() - wall_start;
+        return result_;
+    }
+
+private:
+    // Reads the screens after a frame; true once the level has an outcome.
+    bool finished() {
+        const double now = engine::time().time;
+        const bool instruction = ScreenReader::IsShowing("InstructionPannel");
+        if (!play_start_ && instruction_seen_ && !instruction) play_start_ = now;
+        instruction_seen_ |= instruction;
+        if (play_start_ && !result_.limit)
+            if (std::optional<double> left = ScreenReader::TimerSeconds())
+                result_.limit = std::round(*left + (now - *play_start_));
+        if (!end_seen_ && play_start_ && ScreenReader::IsShowing("Loadingpanal")) {
+            end_seen_ = now;
+            result_.used = now - *play_start_;
+        }
+        if (ScreenReader::IsShowing("Complete_Pannel")) return succeed();
+        if (ScreenReader::IsShowing("Fail_Pannel"))
+            return fail("the time ran out " + WhereStuck(*bot_) + FirstError());
+        if (ScreenReader::IsShowing("Pause_Pannel")) return fail("the level was paused");
+        if (!play_start_ && now > OpeningLimit)
+            return fail("play never started; the bot " + bot_->activity() + FirstError());
+        if (play_start_ && result_.limit && !end_seen_ && now > *play_start_ + *result_.limit + Overtime)
+            return fail("no end within the time limit and " + std::to_string(int(Overtime)) + " s, stuck " +
+                        WhereStuck(*bot_) + FirstError());
+        return false;
+    }
+
+    bool succeed() {
+        if (result_.used && result_.limit && *result_.used > *result_.limit * settings_.time_share) {
+            char share[32];
+            std::snprintf(share, sizeof share, "%.0f%%", settings_.time_share * 100);
+            return fail(std::string("too slow: over ") + share + " of the time limit");
+        }
+        result_.passed = true;
+        result_.outcome = "passed";
+        return true;
+    }
+
+    bool fail(const std::string& why) {
+        result_.passed = false;
+        result_.outcome = "failed: " + why;
+        return true;
+    }
+
+    void trace(const std::string& kind, nlohmann::ordered_json fields) {
+        if (settings_.trace) settings_.trace->write(kind, std::move(fields));
+    }
+
+    PlaySettings settings_;
+    LevelResult result_;
+    engine::Ref<LevelBot> bot_;
+    bool instruction_seen_ = false;
+    std::optional<double> play_start_;
+    std::optional<double> end_seen_;
+};
+
+}  // namespace
+
+LevelResult PlayLevel(const LevelRequest& request, const PlaySettings& settings) {
+    return LevelRun(request, settings).play();
+}
+
+std::string ResultLine(const LevelResult& r) {
+    char times[128] = "";
+    if (r.used && r.limit)
+        std::snprintf(times, sizeof times, "  used %.1f s of %.0f s (%.0f%%)", *r.used, *r.limit,
+                      *r.limit > 0 ? *r.used / *r.limit * 100 : 0.0);
+    else if (r.limit)
+        std::snprintf(times, sizeof times, "  limit %.0f s", *r.limit);
+    char wall[64];
+    std::snprintf(wall, sizeof wall, "  wall %.2f s", r.wall_seconds);
+    return ModeName(r.request.mode) + " " + std::to_string(r.request.level) + ": " + r.outcome + times + wall;
+}
+
+}  // namespace autoplay

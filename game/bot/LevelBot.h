@@ -1,0 +1,69 @@
+// The level bot: plays a rescue level the way a player does, from what the screen shows and
+// with the controls a player touches. It answers the call when the call button shows (and
+// skips the cut scene only when told to), starts play from the instruction panel, taps each
+// task button once while it shows and holds the hold-to-fill ones until the fill completes,
+// walks the robot with the movement stick and drives the ambulance with its driving controls
+// along the route guide towards where the guide arrow points.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "game/bot/RoutePath.h"
+
+namespace engine {
+class Button;
+class Joystick;
+class VehicleController;
+}  // namespace engine
+class DriveController;
+class WalkController;
+
+class LevelBot : public engine::Component {
+public:
+    LevelBot();
+    ~LevelBot() override;
+
+    // Presses the cut scenes' skip button when it shows.
+    bool skip_cutscenes = false;
+
+    // What the bot is doing, for a report: "driving", "walking", "holding SprayingButton", ...
+    const std::string& activity() const { return activity_; }
+
+    void update() override;
+    void on_disable() override;
+
+private:
+    struct Tapped {
+        engine::Ref<engine::Object> button;
+        std::string working_text;  // the step's line when it was tapped
+    };
+
+    bool answer_screens();
+    bool tap_task_button();
+    bool keep_holding();
+    bool tap(engine::Button& button);
+    bool already_tapped(const engine::Object& button) const;
+    void drive(engine::VehicleController& car, double dt);
+    void walk(engine::Joystick& stick, double dt);
+    // Follows `goal` along the route guide on screen; rebuilt when either changes.
+    RoutePath& path_to(const engine::Vec3& from, const engine::Vec3& goal);
+    void let_go_of_car();
+    void let_go_of_stick();
+    void let_go();
+
+    std::vector<Tapped> tapped_;
+    engine::Ref<engine::Button> held_;
+    engine::Ref<engine::Joystick> stick_;
+    engine::Ref<engine::VehicleController> car_;
+    std::unique_ptr<DriveController> driver_;
+    std::unique_ptr<WalkController> walker_;
+    RoutePath path_;
+    std::optional<engine::Vec3> path_goal_;
+    std::vector<engine::Vec3> path_route_;
+    std::string activity_ = "waiting";
+};

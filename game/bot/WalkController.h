@@ -1,0 +1,24 @@
+// The level bot's walking: the movement stick pushed towards a point a little way along the
+// path, measured against the orbit camera's heading as the robot walks relative to it. When
+// the robot makes no headway (a wall, the ambulance in the way) it steps aside for a moment,
+// to the other side each time, and heads on.
+#pragma once
+
+#include "engine/core/math.h"
+#include "game/bot/RoutePath.h"
+#include "game/bot/StuckWatch.h"
+
+class WalkController {
+public:
+    WalkController();
+
+    // The stick deflection, -1..1 on each axis (x right, y forward).
+    engine::Vec2 walk(RoutePath& path, const engine::Vec3& position,
+                      const engine::Vec3& camera_forward, const engine::Vec3& camera_right,
+                      double dt);
+
+private:
+    StuckWatch stuck_;
+    double sidestep_ = 0;  // seconds of stepping aside left
+    double side_ = 1;
+};
