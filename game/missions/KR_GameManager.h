@@ -157,7 +157,6 @@ private:
     engine::Routine Sweeping();
     engine::Routine FireOut();
 
-    void SpawnHospitalTrigger();
     engine::Object* HeldInstrument() const;
     engine::Object* RobotCarriedPatient() const;
     void SetSprayEffect(bool on);

@@ -1,0 +1,190 @@
+// Reading and checking the rescue level table.
+#include "game/missions/AmbulanceLevels.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/paths.h"
+#include "game/missions/LevelScripts.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int LevelTotal = 20;
+
+class EntryReader {
+public:
+    EntryReader(const json& entry, const std::string& file, int level)
+        : entry_(entry), file_(file), level_(level) {}
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        throw LevelTableError(file_ + ": level " + std::to_string(level_) + ": field \"" +
+                              field + "\": " + problem);
+    }
+
+    const json& Field(const std::string& field) const {
+        auto it = entry_.find(field);
+        if (it == entry_.end()) Fail(field, "missing");
+        return *it;
+    }
+
+    engine::Vec3 Position(const json& v, const std::string& field) const {
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+            !v[2].is_number())
+            Fail(field, "a position is three numbers [x, y, z]");
+        return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
+    }
+
+    LevelPoint Point(const json& v, const std::string& field) const {
+        if (!v.is_object() || !v.contains("position")) Fail(field, "missing point");
+        LevelPoint p;
+        p.position = Position(v["position"], field);
+        if (v.contains("heading")) {
+            if (!v["heading"].is_number()) Fail(field, "the heading is a number of degrees");
+            p.heading = v["heading"].get<double>();
+        }
+        return p;
+    }
+    LevelPoint Point(const std::string& field) const { return Point(Field(field), field); }
+
+    const json& Array(const std::string& field) const {
+        const json& v = Field(field);
+        if (!v.is_array()) Fail(field, "a list is expected");
+        return v;
+    }
+
+    std::vector<LevelPoint> Points(const std::string& field) const {
+        std::vector<LevelPoint> out;
+        for (const json& v : Array(field)) out.push_back(Point(v, field));
+        return out;
+    }
+
+    std::vector<engine::Vec3> Positions(const std::string& field) const {
+        std::vector<engine::Vec3> out;
+        for (const json& v : Array(field)) out.push_back(Position(v, field));
+        return out;
+    }
+
+    std::vector<LevelProp> Props(const std::string& field) const {
+        std::vector<LevelProp> out;
+        for (const json& v : Array(field)) {
+            if (!v.is_object() || !v.contains("template") || !v["template"].is_string() ||
+                v["template"].get<std::string>().empty())
+                Fail(field, "every prop names its template");
+            LevelProp prop;
+            prop.templateName = v["template"].get<std::string>();
+            prop.point = Point(v, field);
+            if (v.contains("active")) {
+                if (!v["active"].is_boolean()) Fail(field, "\"active\" is true or false");
+                prop.active = v["active"].get<bool>();
+            }
+            out.push_back(std::move(prop));
+        }
+        return out;
+    }
+
+    std::string Text(const std::string& field) const {
+        const json& v = Field(field);
+        if (!v.is_string()) Fail(field, "a text is expected");
+        return v.get<std::string>();
+    }
+
+    std::vector<std::string> Texts(const std::string& field) const {
+        std::vector<std::string> out;
+        for (const json& v : Array(field)) {
+            if (!v.is_string()) Fail(field, "every line is a text");
+            out.push_back(v.get<std::string>());
+        }
+        return out;
+    }
+
+    double Number(const std::string& field) const {
+        const json& v = Field(field);
+        if (!v.is_number()) Fail(field, "a number is expected");
+        return v.get<double>();
+    }
+
+private:
+    const json& entry_;
+    const std::string& file_;
+    int level_;
+};
+
+LevelTableEntry ReadEntry(const json& j, const std::string& file, int level) {
+    EntryReader r(j, file, level);
+    LevelTableEntry e;
+    e.level = level;
+    e.VehiclePoint = r.Point("VehiclePoint");
+    e.PatientPoint = r.Point("PatientPoint");
+    e.HospitalPoint = r.Point("HospitalPoint");
+    e.vehiclePickPoint = r.Point("vehiclePickPoint");
+    e.WorkingPoints = r.Points("WorkingPoints");
+    e.Patient = r.Point("Patient");
+    e.WorkingText = r.Texts("WorkingText");
+    e.levelInstruction = r.Text("levelInstruction");
+    e.Objects = r.Props("Objects");
+    e.PatientVlc = r.Points("PatientVlc");
+    e.CutScene = r.Text("CutScene");
+    e.GamePlayObject = r.Props("GamePlayObject");
+    e.WayToPick = r.Positions("WayToPick");
+    e.WaytoDrop = r.Positions("WaytoDrop");
+    e.Timer = r.Number("Timer");
+
+    if (e.CutScene.empty()) r.Fail("CutScene", "the level names its cut scene");
+    if (e.Timer < 0) r.Fail("Timer", "negative time limit " + std::to_string(e.Timer));
+    const LevelNeeds needs = NeedsOfLevel(level);
+    if (e.WorkingText.size() <= needs.highestStep)
+        r.Fail("WorkingText", std::to_string(e.WorkingText.size()) +
+                                  " lines, but the level's script reaches step " +
+                                  std::to_string(needs.highestStep));
+    auto atLeast = [&](const char* field, std::size_t have, std::size_t need) {
+        if (have < need)
+            r.Fail(field, std::to_string(have) + " entries, the level's script uses " +
+                              std::to_string(need));
+    };
+    atLeast("WorkingPoints", e.WorkingPoints.size(), needs.workingPoints);
+    atLeast("Objects", e.Objects.size(), needs.objects);
+    atLeast("PatientVlc", e.PatientVlc.size(), needs.patientVlc);
+    return e;
+}
+
+}  // namespace
+
+std::vector<LevelTableEntry> ParseLevelTable(const std::string& text, const std::string& file) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw LevelTableError(file + ": not a JSON document: " + e.what());
+    }
+    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())
+        throw LevelTableError(file + ": field \"levels\": a list of the 20 levels is expected");
+    const json& levels = doc["levels"];
+    if (levels.size() != LevelTotal)
+        throw LevelTableError(file + ": field \"levels\": " + std::to_string(levels.size()) +
+                              " levels, the game has 20");
+    std::vector<LevelTableEntry> out;
+    for (int level = 0; level < LevelTotal; ++level) {
+        const json& entry = levels[level];
+        if (!entry.is_object())
+            throw LevelTableError(file + ": level " + std::to_string(level) +
+                                  ": a level is an object of fields");
+        out.push_back(ReadEntry(entry, file, level));
+    }
+    return out;
+}
+
+std::vector<LevelTableEntry> LoadLevelTable(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LevelTableError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseLevelTable(text.str(), file.string());
+}
+
+std::filesystem::path LevelTablePath() {
+    return engine::content_dir() / "data" / "rescue-levels.json";
+}

@@ -1,0 +1,184 @@
+// The in-level panels and the level outcome.
+#include "game/missions/KR_Ui_Handler.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.h"
+#include "engine/storage/prefs.h"
+#include "game/analytics/AnalyticsEvents.h"
+#include "game/flight/VT_FlyingCarController.h"
+#include "game/missions/KR_GameManager.h"
+#include "game/shared/LevelClock.h"
+#include "game/shared/LevelUnlock.h"
+#include "game/shared/PrefKeys.h"
+
+namespace {
+
+constexpr double ResultDelay = 3;
+constexpr double StuntPauseDelay = 2;
+
+enum Mode { City = 1, Jungle = 2, Stunt = 3 };
+
+int StoredMode() { return engine::prefs::get_int(PrefKeys::Mode); }
+
+// The mode's current-level key and its last level index; none for an unknown mode.
+struct LevelKey {
+    std::string_view key;
+    int last;
+};
+std::optional<LevelKey> LevelKeyOf(int mode) {
+    switch (mode) {
+        case City: return LevelKey{PrefKeys::CurrentLevel, 9};
+        case Jungle: return LevelKey{PrefKeys::CurrentLevel2, 9};
+        case Stunt: return LevelKey{PrefKeys::CurrentLevel3, 14};
+        default: return std::nullopt;
+    }
+}
+
+std::string ModeName() { return engine::prefs::get_string(PrefKeys::Mode_Name); }
+
+int LevelValue(const LevelKey& k) { return engine::prefs::get_int(k.key); }
+
+}  // namespace
+
+void KR_Ui_Handler::awake() { instance = this; }
+
+void KR_Ui_Handler::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void KR_Ui_Handler::SetMinimap(bool on) {
+    if (game) game->VehicleMinimap->set_active(on);
+}
+
+void KR_Ui_Handler::SetRobotControls(bool on) {
+    if (game) game->PlayerCanvas->set_active(on);
+}
+
+void KR_Ui_Handler::SetDrivingControls(bool on) {
+    if (game) game->VehicleCanvas->set_active(on);
+}
+
+void KR_Ui_Handler::GameCompleted() {
+    LevelClock::TimeCount = false;
+    const int mode = StoredMode();
+    bool unlocked = false;
+    switch (mode) {
+        case City: unlocked = LevelUnlock::UnlockCityLevel(game->LevelCount); break;
+        case Jungle: unlocked = LevelUnlock::UnlockJungleLevel(game->LevelCount); break;
+        case Stunt:
+            unlocked = LevelUnlock::UnlockStuntLevel(
+                engine::prefs::get_int(PrefKeys::CurrentLevel3));
+            break;
+        default: return;
+    }
+    if (unlocked) {
+        SetRobotControls(false);
+        SetDrivingControls(false);
+    }
+    SetMinimap(false);
+    SetDrivingControls(false);
+    Loadingpanal->set_active(true);
+    invoke(&KR_Ui_Handler::ShowComplete, ResultDelay);
+    AnalyticsEvents::Send(AnalyticsEvents::Success_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
+}
+
+void KR_Ui_Handler::ShowComplete() {
+    Loadingpanal->set_active(false);
+    Complete_Pannel->set_active(true);
+}
+
+void KR_Ui_Handler::GameFail() {
+    LevelClock::TimeCount = false;
+    const std::optional<LevelKey> key = LevelKeyOf(StoredMode());
+    if (!key) return;
+    SetMinimap(false);
+    SetRobotControls(false);
+    SetDrivingControls(false);
+    Banner->set_active(false);
+    AnalyticsEvents::Send(AnalyticsEvents::Fail_Level(ModeName(), LevelValue(*key)));
+    Loadingpanal->set_active(true);
+    invoke(&KR_Ui_Handler::ShowFail, ResultDelay);
+}
+
+void KR_Ui_Handler::ShowFail() {
+    Loadingpanal->set_active(false);
+    Fail_Pannel->set_active(true);
+}
+
+void KR_Ui_Handler::GamePause() {
+    rccconves->set_active(false);
+    LevelClock::TimeCount = false;
+    const int mode = StoredMode();
+    if (mode == City || mode == Jungle) {
+        SetMinimap(false);
+        Banner->set_active(false);
+        AnalyticsEvents::Send(AnalyticsEvents::Pasue_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
+        Loadingpanal->set_active(true);
+        invoke(&KR_Ui_Handler::ShowPause, ResultDelay);
+    } else if (mode == Stunt) {
+        engine::set_time_scale(0.5);
+        if (game) {
+            SetMinimap(false);
+            Banner->set_active(false);
+        }
+        Loadingpanal->set_active(true);
+        invoke(&KR_Ui_Handler::ShowPause, StuntPauseDelay);
+        AnalyticsEvents::Send(AnalyticsEvents::Pasue_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
+    }
+}
+
+void KR_Ui_Handler::ShowPause() {
+    Loadingpanal->set_active(false);
+    Pause_Pannel->set_active(true);
+}
+
+void KR_Ui_Handler::Resume() {
+    LevelClock::TimeCount = true;
+    const int mode = StoredMode();
+    if (mode == City || mode == Jungle) {
+        Pause_Pannel->set_active(false);
+        SetMinimap(true);
+        AnalyticsEvents::Send(AnalyticsEvents::Resume_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
+    }
+    // Back to the wheel only when neither the robot nor the flying body is out.
+    if (game && !game->Player->active_in_hierarchy() && VT_FlyingCarController::instance &&
+        !VT_FlyingCarController::instance->MianFlyingAmbulance->active_in_hierarchy())
+        SetDrivingControls(true);
+    engine::set_time_scale(1);
+}
+
+void KR_Ui_Handler::GameRestart() {
+    const std::optional<LevelKey> key = LevelKeyOf(StoredMode());
+    if (!key) return;
+    engine::world().load_scene("QN_GamePlay");
+    engine::set_time_scale(1);
+    AnalyticsEvents::Send(AnalyticsEvents::Restart_Level(ModeName(), LevelValue(*key)));
+}
+
+void KR_Ui_Handler::MainMenu() {
+    const std::optional<LevelKey> key = LevelKeyOf(StoredMode());
+    if (!key) return;
+    engine::world().load_scene("QN_MainMenu");
+    engine::set_time_scale(1);
+    AnalyticsEvents::Send(AnalyticsEvents::Home_Level(ModeName(), LevelValue(*key)));
+}
+
+void KR_Ui_Handler::Next() {
+    const std::optional<LevelKey> key = LevelKeyOf(StoredMode());
+    if (!key) {
+        engine::set_time_scale(1);
+        return;
+    }
+    const int level = LevelValue(*key);
+    if (level != key->last) {
+        engine::prefs::set_int(key->key, level + 1);
+        engine::world().load_scene(4);
+    } else {
+        engine::world().load_scene(2);
+    }
+    AnalyticsEvents::Send(AnalyticsEvents::Next_Level(ModeName(), LevelValue(*key)));
+    engine::set_time_scale(1);
+}
