@@ -192,20 +192,28 @@ TEST_F(TriggerTest, DeactivatedColliderLeavesWithoutExitAndEntersAgainWhenBack) 
 }
 
 TEST_F(TriggerTest, DestroyingTheTriggerInAHookStopsItsLaterHooks) {
+    // The zone counts into a shared log: its own component is freed with it.
+    static int zone_entries = 0;
+    class ZoneCount : public Component {
+    public:
+        void on_trigger_enter(Collider&) override { ++zone_entries; }
+    };
+    zone_entries = 0;
     Object* zone = box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     zone->set_tag("DropCollider");
-    auto* zone_rec = zone->add_component<Recorder>();
+    zone->add_component<ZoneCount>();
     Object* first = walker();
     first->transform().set_position({0, 0, 0});
     first->add_component<DestroyOnEnter>();
+    steps(1);
+    // The zone may have heard the walker before the walker's hook destroyed it, not after.
+    EXPECT_LE(zone_entries, 1);
     Object* second = walker();
     second->transform().set_position({0.2, 0, 0});
     auto* second_rec = second->add_component<Recorder>();
     steps(3);
-    // The one trigger fires once: whoever came first took it away.
-    EXPECT_LE(second_rec->count("enter:Zone"), 1);
-    EXPECT_LE(zone_rec->count("enter"), 2);
-    EXPECT_EQ(second_rec->count("stay:Zone"), 0);
+    EXPECT_TRUE(second_rec->calls.empty());
+    EXPECT_LE(zone_entries, 1);
     EXPECT_EQ(find_object("Zone"), nullptr);
     EXPECT_TRUE(errors().empty());
 }
