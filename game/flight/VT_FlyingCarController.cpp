@@ -2,6 +2,7 @@
 #include "game/flight/VT_FlyingCarController.h"
 
 #include "engine/fx/minimap.h"
+#include "engine/vehicle/vehicle_camera.h"
 #include "game/flight/FlightSystem.h"
 #include "game/missions/KR_GameManager.h"
 
@@ -43,7 +44,7 @@ void VT_FlyingCarController::FlyControlsHandler() {
     if (auto* flight = MianFlyingAmbulance->get_component<FlightSystem>())
         flight->mainRot = MianFlyingAmbulance->transform().rotation();
     FlyingAmbulance.at(KR_GameManager::instance->VehicleCount)->set_active(true);
-    FollowOnMinimap(*MianFlyingAmbulance);
+    Follow(*MianFlyingAmbulance);
 }
 
 void VT_FlyingCarController::GroundControlsHandler() {
@@ -57,7 +58,7 @@ void VT_FlyingCarController::GroundControlsHandler() {
     MianGroundAmbulance->set_active(true);
     MianFlyingAmbulance->set_active(false);
     MoveToPose(*MianGroundAmbulance, *MianFlyingAmbulance);
-    FollowOnMinimap(*MianGroundAmbulance);
+    Follow(*MianGroundAmbulance);
 }
 
 void VT_FlyingCarController::move_forward(bool move) { ismoving = move; }
@@ -80,6 +81,10 @@ void VT_FlyingCarController::update() {
     FlightSystem::instance->Speed = ismoving ? flyingspeed : 0;
 }
 
-void VT_FlyingCarController::FollowOnMinimap(engine::Object& body) {
-    KR_GameManager::instance->VehicleMinimap->get_component<engine::Minimap>()->target = &body;
+void VT_FlyingCarController::Follow(engine::Object& body) {
+    KR_GameManager& game = *KR_GameManager::instance;
+    game.VehicleMinimap->get_component<engine::Minimap>()->target = &body;
+    // The driving camera shows whichever body is in use.
+    if (game.VehicleCamera)
+        if (auto* camera = game.VehicleCamera->get_component<engine::VehicleCamera>()) camera->target = &body;
 }

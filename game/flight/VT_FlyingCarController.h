@@ -1,7 +1,7 @@
 // The switch between driving and flying the ambulance: it swaps the ground ambulance for the
 // flying body at the same pose (and back), swaps the driving controls for the flight
-// controls, points the minimap at the body in use, and while flying feeds the flight model
-// its base speed from the hold-to-move button.
+// controls, points the minimap and the driving camera at the body in use, and while flying
+// feeds the flight model its base speed from the hold-to-move button.
 #pragma once
 
 #include <vector>
@@ -37,5 +37,5 @@ public:
     void on_destroy() override;
 
 private:
-    void FollowOnMinimap(engine::Object& body);
+    void Follow(engine::Object& body);
 };
