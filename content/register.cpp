@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/prefabs/AdsPrefabs.h"
+#include "content/prefabs/RescuePrefabs.h"
 #include "content/scenes/scenes.h"
 #include "engine/net/web.h"
 #include "engine/physics/physics.h"
@@ -22,6 +23,7 @@ void register_content() {
     engine::register_motion_services();
     register_scenes();
     register_ads_prefabs();
+    register_rescue_prefabs();
 }
 
 void reset_process_state() {

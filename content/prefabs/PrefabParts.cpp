@@ -1,0 +1,54 @@
+// Shared pieces of the rescue templates.
+#include "content/prefabs/PrefabParts.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+
+namespace content::parts {
+
+engine::MaterialRef colour(const std::string& name, double r, double g, double b) {
+    engine::MaterialRef m = engine::make_material(name);
+    m->set_color({r, g, b, 1});
+    return m;
+}
+
+engine::Object* shape(const std::string& name, engine::Object* parent, engine::Primitive primitive,
+                      const engine::MaterialRef& material, const engine::Vec3& position,
+                      const engine::Vec3& scale) {
+    engine::Object* o = engine::create_object(name, parent);
+    o->transform().set_local_position(position);
+    o->transform().set_local_scale(scale);
+    o->add_component<engine::MeshRenderer>(primitive, material);
+    return o;
+}
+
+engine::Object* solid_box(const std::string& name, engine::Object* parent, const engine::MaterialRef& material,
+                          const engine::Vec3& position, const engine::Vec3& size) {
+    engine::Object* o = shape(name, parent, engine::Primitive::box, material, position, size);
+    // The collider's unit box is scaled with the object, like the drawn one.
+    o->add_component<engine::BoxCollider>();
+    return o;
+}
+
+engine::Object* anchor(const std::string& name, engine::Object* parent, const engine::Vec3& position,
+                       double heading) {
+    engine::Object* o = engine::create_object(name, parent);
+    o->transform().set_local_position(position);
+    o->transform().set_local_euler_angles({0, heading, 0});
+    return o;
+}
+
+engine::Animator* toggle_animator(engine::Object* object, const std::string& parameter,
+                                  const std::string& off_state, const std::string& on_state,
+                                  double length) {
+    auto* animator = object->add_component<engine::Animator>();
+    animator->add_parameter(parameter, engine::ParameterKind::boolean);
+    animator->add_state(0, {off_state, length, 1, false});
+    animator->add_state(0, {on_state, length, 1, false});
+    animator->add_transition(0, {off_state, on_state, {{parameter, engine::ConditionMode::if_true, 0}}, false, 1});
+    animator->add_transition(0, {on_state, off_state, {{parameter, engine::ConditionMode::if_false, 0}}, false, 1});
+    return animator;
+}
+
+}  // namespace content::parts

@@ -1,0 +1,92 @@
+// The rescue templates build cleanly with the parts the game code reaches, and the
+// environment sets keep their published anchors on open road.
+#include "content/prefabs/RescuePrefabs.h"
+
+#include <gtest/gtest.h>
+
+#include "content/prefabs/RescueLayout.h"
+#include "engine/physics/physics.h"
+#include "engine/vehicle/vehicle_controller.h"
+#include "game/flight/FlightSystem.h"
+#include "game/missions/AmbulanceController.h"
+#include "game/missions/AmbulanceControllerRig.h"
+#include "game/missions/WorkingCheck.h"
+
+namespace {
+
+class RescuePrefabsTest : public RescueRig {};
+
+TEST_F(RescuePrefabsTest, TemplatesCarryTheirTagsAndTheParts) {
+    const struct {
+        std::string templ, tag;
+    } rows[] = {{"Ambulance0", "Vehicle"},        {"Ambulance3", "Vehicle"},
+                {"FlyingAmbulance", "Untagged"},  {"AccidentCollider", "PickCollider"},
+                {"HospitalCollide", "DropCollider"}, {"WorkingCollider", "WorkingCollider"},
+                {"VlcCollider", "VlcCollider"},   {"Player", "Player"}};
+    double x = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.templ);
+        // Apart, so no trigger catches a neighbour.
+        engine::Object* o = engine::instantiate(engine::Template{row.templ}, {x += 30, 1, 60}, engine::quat_identity());
+        EXPECT_EQ(o->tag(), row.tag);
+    }
+    frames(40);
+    EXPECT_TRUE(errors().empty()) << errors().front();
+
+    engine::Object* ambulance = engine::instantiate("Ambulance2");
+    auto& a = *ambulance->get_component<AmbulanceController>();
+    EXPECT_TRUE(a.PlayerPoint && a.Straitcher && a.Arrow && a.lights);
+    EXPECT_EQ(a.DoorPosition.size(), 3u);
+    EXPECT_EQ(a.Patients.size(), size_t(content::kPatientCount));
+    EXPECT_EQ(a.AmbulanceObjects.size(), size_t(content::kInstrumentCount));
+    EXPECT_EQ(a.doors.size(), 2u);
+    EXPECT_NE(ambulance->get_component<engine::VehicleController>(), nullptr);
+    EXPECT_NE(ambulance->transform().find("All Audio Sources"), nullptr);
+
+    auto& r = *robot->get_component<RobotController>();
+    EXPECT_EQ(r.Instruments.size(), size_t(content::kInstrumentCount));
+    EXPECT_EQ(r.patient.size(), size_t(content::kPatientCount));
+    for (auto& instrument : r.Instruments) EXPECT_EQ(instrument->transform().child(0)->object().name(), "Spray");
+
+    engine::Object* flying = engine::instantiate("FlyingAmbulance");
+    EXPECT_NE(flying->get_component<FlightSystem>(), nullptr);
+    EXPECT_NE(flying->get_component<AmbulanceController>(), nullptr);
+    EXPECT_NE(flying->transform().find("Looks/Look3"), nullptr);
+}
+
+TEST_F(RescuePrefabsTest, AnchorsStandOnOpenRoadAndTheHospitalIsBuilt) {
+    const struct {
+        std::string name;
+        const content::layout::ThemeGrid& grid;
+    } sets[] = {{"CityTheme", content::layout::kCity}, {"VillageTheme", content::layout::kVillage}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.name);
+        engine::Object* root = engine::load_resource(set.name);
+        auto ground_below = [](const engine::Vec3& at) {
+            engine::RaycastHit hit;
+            EXPECT_TRUE(engine::raycast(at + engine::Vec3(0, 200, 0), {0, -1, 0}, &hit));
+            return hit.point.y;
+        };
+        for (int i = 0; i < set.grid.lines; ++i)
+            for (int j = 0; j < set.grid.lines; ++j) {
+                const std::string name = "Road/Junction_" + std::to_string(i) + "_" + std::to_string(j);
+                engine::Transform* anchor = root->transform().find(name);
+                ASSERT_NE(anchor, nullptr) << name;
+                EXPECT_NEAR(engine::distance(anchor->position(), content::layout::junction(set.grid, i, j)), 0, 1e-9);
+                EXPECT_NEAR(ground_below(anchor->position()), 0, 1e-6) << name << " is covered";
+                if (i + 1 < set.grid.lines) {
+                    EXPECT_NEAR(ground_below(content::layout::road_along_x(set.grid, i, j)), 0, 1e-6) << name;
+                }
+            }
+        engine::Transform* entrance = root->transform().find("HospitalEntrance");
+        ASSERT_NE(entrance, nullptr);
+        EXPECT_NEAR(ground_below(entrance->position()), 0, 1e-6);
+        EXPECT_GT(ground_below(content::layout::hospital_position(set.grid)), 5) << "the hospital stands there";
+
+        // The far corner is the longest drive: at 60 km/h it stays within two minutes.
+        const engine::Vec3 far = content::layout::junction(set.grid, 0, 0) - entrance->position();
+        EXPECT_LE((std::abs(far.x) + std::abs(far.z)) / (60 / 3.6), 120);
+    }
+}
+
+}  // namespace
