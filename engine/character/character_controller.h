@@ -1,6 +1,7 @@
 // The robot on foot: a kinematic capsule (it is the robot's collider, so triggers see it) that
 // walks by the movement axes relative to the orbit camera's heading, falls under gravity,
-// snaps to the ground and climbs small steps; dynamic bodies it walks into are pushed away.
+// snaps to the ground, climbs small steps and gentle slopes, and slides along walls; other
+// bodies stop it like walls. Triggers do not stop it.
 // In fly mode there is no gravity and `fly_axis` moves it up and down.
 //
 // While a dynamic rigid body owns the capsule (the robot dropped from the air with a rigid

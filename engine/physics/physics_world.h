@@ -9,7 +9,8 @@
 // object for a child collider): on_trigger_enter / on_trigger_stay / on_trigger_exit for a
 // pair with a trigger, on_collision_enter for two solids that start touching. Hooks run on
 // every component of those objects that is not being destroyed, enabled or not, and see tags
-// as they are at the moment of the call.
+// as they are at the moment of the call; once an object is being destroyed (or its collider
+// leaves the world) it hears, and is reported, no more.
 //
 // Pairs are reported only when at least one side moves: a rigid body (dynamic or kinematic)
 // or a character controller. Collision enter needs a dynamic body on one side.

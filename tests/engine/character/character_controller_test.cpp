@@ -106,6 +106,27 @@ TEST_F(CharacterTest, StepsOverAKerbButNotAWallAndFollowsAStepDown) {
     EXPECT_NEAR(blocked->transform().position().y, 0, 0.05);
 }
 
+TEST_F(CharacterTest, WalksUpARampButNotUpASteepOne) {
+    // Boxes 12 m long turned about x (a negative angle rises towards +z), raised so their low
+    // end meets the ground at about z = 2 (gentle) and z = 5.5 (steep).
+    auto ramp = [&](const std::string& name, double x, double degrees) {
+        Object* r = box(name, {x, 6 * std::sin(glm::radians(degrees)) - 0.1, 8}, {3, 0.2, 12});
+        r->transform().set_euler_angles({-degrees, 0, 0});
+        return r;
+    };
+    ramp("Gentle", 0, 20);
+    ramp("Steep", 10, 65);
+    CharacterController* gentle = robot({0, 0, 0});
+    CharacterController* steep = robot({10, 0, 0});
+    steps(5);
+    set_axis("Vertical", 1);
+    steps(100);  // 10 m: far up the gentle one
+    EXPECT_GT(gentle->transform().position().y, 1.5);
+    EXPECT_TRUE(gentle->is_grounded());
+    EXPECT_LT(steep->transform().position().y, 0.6);
+    EXPECT_LT(steep->transform().position().z, 5.5);
+}
+
 TEST_F(CharacterTest, SlidesAlongAWallItWalksIntoAtAnAngle) {
     box("Wall", {0, 1, 3}, {20, 2, 1});
     CharacterController* c = robot();

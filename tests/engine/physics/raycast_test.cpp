@@ -32,6 +32,18 @@ TEST_F(RaycastTest, NearestSolidIsHitAndTriggersOnlyWhenAsked) {
     EXPECT_FALSE(raycast({0, 10, 0}, {0, 0, 0}));
 }
 
+TEST_F(RaycastTest, TurnedRampReportsItsSlope) {
+    Object* ramp = box("Ramp", {0, 0, 0}, {4, 0.2, 10});
+    ramp->transform().set_euler_angles({-30, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(raycast({0, 10, 2}, {0, -1, 0}, &hit));
+    EXPECT_NEAR(hit.normal.y, std::cos(glm::radians(30.0)), 1e-6);
+    EXPECT_NEAR(hit.normal.z, -std::sin(glm::radians(30.0)), 1e-6);
+    // The top face at z = 2 stands tan 30° × 2 above the centre, plus half the thickness.
+    EXPECT_NEAR(hit.point.y, std::tan(glm::radians(30.0)) * 2 + 0.1 / std::cos(glm::radians(30.0)),
+                1e-4);
+}
+
 TEST_F(RaycastTest, ShapesFollowMovesScaleAndShapeChanges) {
     struct Case {
         const char* name;
