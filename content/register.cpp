@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/cutscenes/CutScenes.h"
 #include "content/prefabs/AdsPrefabs.h"
 #include "content/prefabs/RescuePrefabs.h"
 #include "content/scenes/scenes.h"
@@ -23,6 +24,7 @@ void register_content() {
     engine::register_motion_services();
     register_scenes();
     register_ads_prefabs();
+    register_cutscenes();
     register_rescue_prefabs();
 }
 

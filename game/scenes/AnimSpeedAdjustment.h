@@ -1,0 +1,16 @@
+// Sets one clip's speed on its object's animation when the object starts.
+#pragma once
+
+#include <string>
+
+#include "engine/anim/animation.h"
+#include "engine/core/component.h"
+
+class AnimSpeedAdjustment : public engine::Component {
+public:
+    std::string animName;
+    double animSpeed = 1;
+    engine::Ref<engine::Animation> anim;
+
+    void start() override;
+};

@@ -1,0 +1,13 @@
+// The emergency call that answers the fire at the factory (CutScene1): the doctor and the policeman on the
+// phone, then the hand-over to the instruction panel. Wired to the scene's call button.
+#pragma once
+
+#include "engine/core/component.h"
+
+class AttendCall1 : public engine::Component {
+public:
+    engine::Ref<engine::Object> First;
+    engine::Ref<engine::Object> Second;
+
+    void AttendCall();
+};

@@ -1,0 +1,12 @@
+// The emergency call of CutScene3.
+#include "game/scenes/AttendCall3.h"
+
+#include "engine/core/world.h"
+#include "game/scenes/CallSequence.h"
+#include "game/scenes/CutScene3.h"
+
+void AttendCall3::AttendCall() {
+    CutScene3* scene = CutScene3::instance;
+    start_routine(scenes::CallSequence({scene->DoctorMan, scene->PoliceMan, First, Second},
+                                       scenes::CallEnding::PanelWithText));
+}

@@ -1,0 +1,12 @@
+// The emergency call of CutScene4.
+#include "game/scenes/AttendCall4.h"
+
+#include "engine/core/world.h"
+#include "game/scenes/CallSequence.h"
+#include "game/scenes/CutScene4.h"
+
+void AttendCall4::AttendCall() {
+    CutScene4* scene = CutScene4::instance;
+    start_routine(scenes::CallSequence({scene->DoctorMan, scene->PoliceMan, First, Second},
+                                       scenes::CallEnding::Panel));
+}

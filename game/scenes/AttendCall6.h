@@ -1,0 +1,15 @@
+// The emergency call that answers the shooting (Shooting): the doctor and the policeman on the
+// phone, then the hand-over to the instruction panel. Wired to the scene's call button.
+#pragma once
+
+#include "engine/core/component.h"
+
+class AttendCall6 : public engine::Component {
+public:
+    engine::Ref<engine::Object> First;
+    engine::Ref<engine::Object> Second;
+
+    void AttendCall();
+    // The call ends with its component.
+    void on_disable() override;
+};

@@ -1,0 +1,35 @@
+// The opening of the burst-tyre level: a car loses a wheel on the highway, a passenger is
+// thrown out, the police arrive and the doctor's phone rings.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+class CutScene3 : public engine::Component {
+public:
+    static inline CutScene3* instance = nullptr;
+
+    std::vector<engine::Ref<engine::Object>> Cameras;
+    std::vector<engine::Ref<engine::Object>> Passangers;
+    engine::Ref<engine::Object> PoliceMan, DoctorMan;
+    std::vector<engine::Ref<engine::Object>> Tyres;
+    std::vector<engine::Ref<engine::Object>> Objects;
+    engine::Ref<engine::Object> CallButton;
+
+    void StartGame();
+    void OnCamera();
+    void OnNextCamera();
+    void NextToNextCam();
+    void OnTyre();
+    void OnPassengers();
+    void OnCutSceneCam();
+    void OnObj();
+    void OnObj2();
+    void OnPolice();
+    void OnDoctor();
+
+    void start() override;
+    void on_disable() override;
+    void on_destroy() override;
+};

@@ -1,0 +1,14 @@
+// Objects that show with this one and hide with it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+class OnOffObjects : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Object>> objects;
+
+    void on_enable() override;
+    void on_disable() override;
+};

@@ -1,0 +1,9 @@
+// A spinning projectile.
+#pragma once
+
+#include "engine/core/component.h"
+
+class RotateBullet : public engine::Component {
+public:
+    void update() override;
+};
