@@ -14,7 +14,7 @@
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
 #include "game/bot/LevelBot.h"
-#include "game/bot/ScreenReader.h"
+#include "game/bot/Screen.h"
 #include "game/shared/PrefKeys.h"
 
 namespace autoplay {
@@ -33,9 +33,11 @@ void StoreLevel(const LevelRequest& r) {
     engine::prefs::set_int(PrefKeys::CurrentVehicle, 0);
 }
 
-std::string WhereStuck(const LevelBot& bot) {
+std::string WhereStuck(const Screen& screen, const LevelBot& bot) {
     const std::optional<std::string> step = engine::read_watched("KR_GameManager.WorkingCount");
-    const std::string line = ScreenReader::TextOf("WorkingText");
+    // The step's line shows on the working panel, and on the instruction line at a task spot.
+    std::string line = screen.text_of("WorkingText");
+    if (line.empty()) line = screen.text_of("InstructionText");
     return "at step " + step.value_or("?") + " (\"" + line + "\"), the bot " + bot.activity();
 }
 
@@ -55,11 +57,11 @@ public:
 
     LevelResult play() {
         const double wall_start = WallSeconds();
+        content::register_content();
         if (!engine::has_scene(LevelScene)) {
             fail("the game has no level scene " + std::to_string(LevelScene));
             return result_;
         }
-        content::register_content();
         content::reset_process_state();
         engine::clear_log();
         engine::prefs::open(settings_.data);
@@ -76,7 +78,13 @@ public:
             world.dont_destroy_on_load(holder);
             bot_ = holder->add_component<LevelBot>();
             bot_->skip_cutscenes = settings_.skip_cutscenes;
-            while (!finished()) world.step(runner::Session::kFrameSeconds);
+            while (!finished()) {
+                world.step(runner::Session::kFrameSeconds);
+                if (bot_->activity() != activity_) {
+                    activity_ = bot_->activity();
+                    trace("bot", {{"activity", activity_}});
+                }
+            }
             result_.game_seconds = world.time().time;
             trace("level-end", {{"passed", result_.passed}, {"outcome", result_.outcome}});
         }
@@ -89,25 +97,27 @@ private:
     // Reads the screens after a frame; true once the level has an outcome.
     bool finished() {
         const double now = engine::time().time;
-        const bool instruction = ScreenReader::IsShowing("InstructionPannel");
-        if (!play_start_ && instruction_seen_ && !instruction) play_start_ = now;
-        instruction_seen_ |= instruction;
-        if (play_start_ && !result_.limit)
-            if (std::optional<double> left = ScreenReader::TimerSeconds())
-                result_.limit = std::round(*left + (now - *play_start_));
-        if (!end_seen_ && play_start_ && ScreenReader::IsShowing("Loadingpanal")) {
+        screen_.look();
+        // The timer shows its first number in the first frame of play.
+        if (!play_start_)
+            if (std::optional<double> left = screen_.timer_seconds()) {
+                const double frame = engine::time().delta_time;
+                play_start_ = now - frame;
+                result_.limit = std::round(*left + frame);
+            }
+        if (!end_seen_ && play_start_ && screen_.is_showing("Loadingpanal")) {
             end_seen_ = now;
             result_.used = now - *play_start_;
         }
-        if (ScreenReader::IsShowing("Complete_Pannel")) return succeed();
-        if (ScreenReader::IsShowing("Fail_Pannel"))
-            return fail("the time ran out " + WhereStuck(*bot_) + FirstError());
-        if (ScreenReader::IsShowing("Pause_Pannel")) return fail("the level was paused");
+        if (screen_.is_showing("Complete_Pannel")) return succeed();
+        if (screen_.is_showing("Fail_Pannel"))
+            return fail("the time ran out " + WhereStuck(screen_, *bot_) + FirstError());
+        if (screen_.is_showing("Pause_Pannel")) return fail("the level was paused");
         if (!play_start_ && now > OpeningLimit)
             return fail("play never started; the bot " + bot_->activity() + FirstError());
         if (play_start_ && result_.limit && !end_seen_ && now > *play_start_ + *result_.limit + Overtime)
             return fail("no end within the time limit and " + std::to_string(int(Overtime)) + " s, stuck " +
-                        WhereStuck(*bot_) + FirstError());
+                        WhereStuck(screen_, *bot_) + FirstError());
         return false;
     }
 
@@ -135,9 +145,10 @@ private:
     PlaySettings settings_;
     LevelResult result_;
     engine::Ref<LevelBot> bot_;
-    bool instruction_seen_ = false;
     std::optional<double> play_start_;
     std::optional<double> end_seen_;
+    std::string activity_;
+    Screen screen_;
 };
 
 }  // namespace

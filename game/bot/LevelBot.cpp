@@ -11,7 +11,6 @@
 #include "engine/ui/ui.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/bot/DriveController.h"
-#include "game/bot/ScreenReader.h"
 #include "game/bot/WalkController.h"
 
 namespace {
@@ -41,7 +40,10 @@ constexpr std::array<std::string_view, 4> EndScreens{"Loadingpanal", "Complete_P
 // A body this close to the guide arrow's target has arrived; the trigger does the rest.
 constexpr double Arrived = 0.3;
 
-std::string CurrentStepLine() { return ScreenReader::TextOf("WorkingText"); }
+bool SamePlace(const std::optional<engine::Vec3>& a, const std::optional<engine::Vec3>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return engine::distance(*a, *b) < 0.01;
+}
 
 }  // namespace
 
@@ -52,12 +54,21 @@ void LevelBot::on_disable() { let_go(); }
 
 void LevelBot::update() {
     const double dt = engine::time().delta_time;
+    screen_.look();
     for (std::string_view end : EndScreens)
-        if (ScreenReader::IsShowing(end)) {
+        if (screen_.is_showing(end)) {
             activity_ = "waiting for " + std::string(end);
             let_go();
             return;
         }
+    // The working panel ends a step: the bot reads it and waits, and a button that stays on
+    // screen through it belongs to the next step too.
+    if (screen_.is_showing("Workingpannel")) {
+        tapped_.clear();
+        activity_ = "reading the working panel";
+        let_go();
+        return;
+    }
     std::erase_if(tapped_, [](const Tapped& t) { return !t.button || !t.button->active_in_hierarchy(); });
     if (answer_screens() || keep_holding() || tap_task_button()) {
         let_go_of_car();
@@ -66,13 +77,13 @@ void LevelBot::update() {
     }
 
     engine::VehicleController* car = engine::VehicleController::player();
-    if (car && car->object().active_in_hierarchy() && ScreenReader::IsShowing("VehicleCanvas")) {
+    if (car && car->object().active_in_hierarchy() && screen_.is_showing("VehicleCanvas")) {
         let_go_of_stick();
         drive(*car, dt);
         return;
     }
     let_go_of_car();
-    engine::Joystick* stick = engine::find_object_of_type<engine::Joystick>();
+    engine::Joystick* stick = movement_stick();
     if (stick && stick->binding_enabled()) {
         walk(*stick, dt);
         return;
@@ -87,7 +98,7 @@ bool LevelBot::answer_screens() {
                                                   "CallButton", "InstructionPannel"};
     for (std::string_view name : screens) {
         if (name.empty()) continue;
-        engine::Button* button = ScreenReader::ShowingButton(name);
+        engine::Button* button = screen_.button(name);
         if (button && !already_tapped(button->object()) && tap(*button)) {
             activity_ = "tapped " + std::string(name);
             return true;
@@ -104,7 +115,7 @@ bool LevelBot::keep_holding() {
         held_ = nullptr;
         return false;
     }
-    const engine::Object* fill = ScreenReader::Showing("ParkingImage");
+    const engine::Object* fill = screen_.showing("ParkingImage");
     const auto* image = fill ? fill->get_component<engine::Image>() : nullptr;
     if (image && image->fill_amount() >= 1) {
         button.release();
@@ -117,12 +128,12 @@ bool LevelBot::keep_holding() {
 
 bool LevelBot::tap_task_button() {
     for (const TaskButton& task : TaskButtons) {
-        engine::Button* button = ScreenReader::ShowingButton(task.name);
+        engine::Button* button = screen_.button(task.name);
         if (!button || !button->interactable || already_tapped(button->object())) continue;
         if (task.touch == Touch::hold) {
             button->press();
             held_ = button;
-            tapped_.push_back({button->object().ref(), CurrentStepLine()});
+            note_tap(*button);
             activity_ = "holding " + std::string(task.name);
             return true;
         }
@@ -136,23 +147,41 @@ bool LevelBot::tap_task_button() {
 
 bool LevelBot::tap(engine::Button& button) {
     if (!button.interactable) return false;
-    tapped_.push_back({button.object().ref(), CurrentStepLine()});
+    note_tap(button);
     button.press();
     button.release();
     button.click();
     return true;
 }
 
-// A button that stays on screen is tapped again only once a new step has begun under it.
 bool LevelBot::already_tapped(const engine::Object& button) const {
-    const std::string line = CurrentStepLine();
+    const std::optional<engine::Vec3> target = guide_target();
     for (const Tapped& t : tapped_)
-        if (t.button.get() == &button && t.working_text == line) return true;
+        if (t.button.get() == &button && SamePlace(t.target, target)) return true;
     return false;
 }
 
+engine::CharacterController* LevelBot::robot() const {
+    engine::Object* o = screen_.showing("Player");
+    return o ? o->get_component<engine::CharacterController>() : nullptr;
+}
+
+engine::Joystick* LevelBot::movement_stick() const {
+    engine::Object* o = screen_.showing("Joystick");
+    return o ? o->get_component<engine::Joystick>() : nullptr;
+}
+
+std::optional<engine::Vec3> LevelBot::guide_target() const {
+    if (engine::CharacterController* walker = robot()) return Screen::arrow_target(walker->object());
+    if (engine::VehicleController* car = engine::VehicleController::player())
+        return Screen::arrow_target(car->object());
+    return std::nullopt;
+}
+
+void LevelBot::note_tap(engine::Button& button) { tapped_.push_back({button.object().ref(), guide_target()}); }
+
 RoutePath& LevelBot::path_to(const engine::Vec3& from, const engine::Vec3& goal) {
-    std::vector<engine::Vec3> route = ScreenReader::RoutePoints();
+    std::vector<engine::Vec3> route = screen_.route_points();
     if (path_goal_ && *path_goal_ == goal && route == path_route_) return path_;
     path_goal_ = goal;
     path_route_ = route;
@@ -166,7 +195,7 @@ RoutePath& LevelBot::path_to(const engine::Vec3& from, const engine::Vec3& goal)
 }
 
 void LevelBot::drive(engine::VehicleController& car, double dt) {
-    const std::optional<engine::Vec3> target = ScreenReader::ArrowTarget(car.object());
+    const std::optional<engine::Vec3> target = Screen::arrow_target(car.object());
     if (!target) {
         let_go_of_car();
         activity_ = "waiting in the car";
@@ -184,9 +213,9 @@ void LevelBot::drive(engine::VehicleController& car, double dt) {
 }
 
 void LevelBot::walk(engine::Joystick& stick, double dt) {
-    auto* robot = engine::find_object_of_type<engine::CharacterController>();
+    engine::CharacterController* robot = this->robot();
     const std::optional<engine::Vec3> target =
-        robot ? ScreenReader::ArrowTarget(robot->object()) : std::nullopt;
+        robot ? Screen::arrow_target(robot->object()) : std::nullopt;
     const engine::Vec3 at = robot ? robot->transform().position() : engine::Vec3(0);
     engine::Vec3 flat_gap = target ? *target - at : engine::Vec3(0);
     flat_gap.y = 0;
@@ -201,7 +230,8 @@ void LevelBot::walk(engine::Joystick& stick, double dt) {
         walker_ = std::make_unique<WalkController>();
         path_goal_.reset();
     }
-    auto* camera = engine::find_object_of_type<engine::OrbitCamera>();
+    engine::Object* camera_object = screen_.showing("PlayerCamera");
+    auto* camera = camera_object ? camera_object->get_component<engine::OrbitCamera>() : nullptr;
     const engine::Vec3 forward = camera ? camera->flat_forward() : engine::vec_forward;
     const engine::Vec3 right = camera ? camera->flat_right() : engine::vec_right;
     RoutePath& path = path_to(at, *target);

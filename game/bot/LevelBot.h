@@ -14,9 +14,11 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/bot/RoutePath.h"
+#include "game/bot/Screen.h"
 
 namespace engine {
 class Button;
+class CharacterController;
 class Joystick;
 class VehicleController;
 }  // namespace engine
@@ -38,25 +40,32 @@ public:
     void on_disable() override;
 
 private:
-    struct Tapped {
-        engine::Ref<engine::Object> button;
-        std::string working_text;  // the step's line when it was tapped
-    };
-
     bool answer_screens();
     bool tap_task_button();
     bool keep_holding();
     bool tap(engine::Button& button);
     bool already_tapped(const engine::Object& button) const;
+    void note_tap(engine::Button& button);
     void drive(engine::VehicleController& car, double dt);
     void walk(engine::Joystick& stick, double dt);
+    engine::CharacterController* robot() const;
+    engine::Joystick* movement_stick() const;
+    // Where the guide arrow over the body the player moves points: the robot's, else the car's.
+    std::optional<engine::Vec3> guide_target() const;
     // Follows `goal` along the route guide on screen; rebuilt when either changes.
     RoutePath& path_to(const engine::Vec3& from, const engine::Vec3& goal);
     void let_go_of_car();
     void let_go_of_stick();
     void let_go();
 
+    // A button tapped since it last showed, and where the guide arrow pointed then: a tap
+    // that moved the arrow's target (the next application point) asks for another.
+    struct Tapped {
+        engine::Ref<engine::Object> button;
+        std::optional<engine::Vec3> target;
+    };
     std::vector<Tapped> tapped_;
+    Screen screen_;
     engine::Ref<engine::Button> held_;
     engine::Ref<engine::Joystick> stick_;
     engine::Ref<engine::VehicleController> car_;

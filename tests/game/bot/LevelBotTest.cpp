@@ -36,11 +36,6 @@ protected:
         b->on_release = [&touches] { ++touches.releases; };
         return b;
     }
-    engine::Text* text(const std::string& name, const std::string& shown) {
-        auto* t = engine::create_object(name)->add_component<engine::Text>();
-        t->text = shown;
-        return t;
-    }
     // A guide arrow over `body` aimed at `target`.
     void arrow(Object* body, Object* target) {
         engine::create_object("Arrow", body)->add_component<AmbulanceArrow>()->target = target;
@@ -66,14 +61,16 @@ TEST_F(LevelBotTest, TapsATaskButtonOnceWhileItShowsAndAgainWhenItShowsAgain) {
     EXPECT_EQ(t.clicks, 2);
 }
 
-TEST_F(LevelBotTest, ButtonThatStaysOnScreenIsTappedAgainOnlyForANewStep) {
+TEST_F(LevelBotTest, ButtonThatStaysOnScreenIsTappedAgainOnlyAfterTheWorkingPanel) {
     Touches t;
-    engine::Text* line = text("WorkingText", "Open the doors");
     button("OpenVanDoor", t);
     seconds(2);
     EXPECT_EQ(t.clicks, 1);
-    line->text = "Take the kit";
+    Object* panel = engine::create_object("Workingpannel");
     seconds(1);
+    EXPECT_EQ(t.clicks, 1);
+    panel->set_active(false);
+    seconds(0.5);
     EXPECT_EQ(t.clicks, 2);
 }
 

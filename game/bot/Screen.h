@@ -1,0 +1,52 @@
+// What the level bot can see on the screen, read the way a player reads it: the panels and
+// buttons that are showing, their texts, the level timer, the guide arrow over the body the
+// player moves and the route guide painted on the road. Nothing here reads game fields
+// beyond what a guide arrow points at.
+//
+// The screen's objects are known by name. A look over the world finds every object that
+// bears one of the level scene's screen names once, and each question then only asks which of
+// them shows; the look is taken again when the world's objects change.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Button;
+class Object;
+}  // namespace engine
+
+class Screen {
+public:
+    Screen();
+
+    // Brings what is known up to date with the world; call once a frame before asking.
+    void look();
+
+    // The first showing object of that name; null when none shows.
+    engine::Object* showing(std::string_view name) const;
+    bool is_showing(std::string_view name) const { return showing(name) != nullptr; }
+    // The button on the showing object of that name, or the one among its showing descendants.
+    engine::Button* button(std::string_view name) const;
+    // The text on the showing object of that name; empty when it does not show.
+    std::string text_of(std::string_view name) const;
+    // Seconds left on the level timer; none before the timer shows a number.
+    std::optional<double> timer_seconds() const;
+    // The points of the route guide on screen (the drive to the hospital first), in order.
+    std::vector<engine::Vec3> route_points() const;
+
+    // Where the showing guide arrow over `body` points; none without a showing arrow or target.
+    static std::optional<engine::Vec3> arrow_target(const engine::Object& body);
+
+private:
+    std::vector<std::vector<engine::Ref<engine::Object>>> by_name_;  // in the order of the names
+    size_t objects_seen_ = SIZE_MAX;
+    int64_t looked_at_frame_ = -1;
+};
