@@ -107,7 +107,6 @@ using RayFilter = std::function<bool(const btCollisionObject&)>;
 struct SweepHit {
     double fraction = 1;
     Vec3 normal{0};
-    Vec3 point{0};
 };
 
 }  // namespace physics_detail
@@ -162,7 +161,6 @@ struct PhysicsWorld::Impl {
 
     std::vector<physics_detail::Overlap> current;
     std::unordered_set<physics_detail::PairKey, physics_detail::PairHash> previous;
-    double last_dt = 0.02;
 
     // The player's vehicle of this world (engine/vehicle).
     Ref<Component> player_vehicle;

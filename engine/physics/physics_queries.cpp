@@ -233,7 +233,6 @@ bool PhysicsWorld::Impl::sweep(const btConvexShape& shape, const btTransform& fr
     if (hit) {
         hit->fraction = cb.m_closestHitFraction;
         hit->normal = normalized(to_vec(cb.m_hitNormalWorld));
-        hit->point = to_vec(cb.m_hitPointWorld);
     }
     return true;
 }

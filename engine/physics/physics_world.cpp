@@ -527,7 +527,6 @@ void PhysicsWorld::Impl::sync() {
 // ---- Impl: the step ----
 
 void PhysicsWorld::Impl::step(double dt) {
-    last_dt = dt;
     sync();
     for (auto& up : bodies) {
         BodyEntry& b = *up;

@@ -89,7 +89,6 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend struct physics_detail::BodyEntry;
     physics_detail::BodyEntry* entry_ = nullptr;
     double mass_ = 1;
     bool kinematic_ = false;

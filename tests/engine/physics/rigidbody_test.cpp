@@ -52,6 +52,20 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityAsTheyShould) {
     }
 }
 
+TEST_F(RigidbodyTest, ForceOffCentreAlsoSpinsAndPointVelocityAddsTheSpin) {
+    Rigidbody* rb = floating_ball(1);
+    steps(1);
+    rb->add_force_at_position({0, 0, 1}, {1, 0, 0}, ForceMode::impulse);
+    steps(1);
+    EXPECT_NEAR(rb->velocity().z, 1, 1e-4);
+    EXPECT_LT(rb->angular_velocity().y, -0.1);  // pushed forward on its right side: turns left
+    rb->set_velocity({1, 0, 0});
+    rb->set_angular_velocity({0, 1, 0});
+    const Vec3 v = rb->point_velocity(rb->transform().position() + Vec3(0, 0, 1));
+    EXPECT_NEAR(v.x, 2, 1e-9);
+    EXPECT_NEAR(v.z, 0, 1e-9);
+}
+
 TEST_F(RigidbodyTest, SetVelocityMovesTheBodyAndDragSlowsIt) {
     Rigidbody* rb = floating_ball(1);
     rb->set_velocity({0, 0, 10});
