@@ -67,33 +67,50 @@ public:
         engine::prefs::open(settings_.data);
         StoreLevel(result_.request);
         trace("level", {{"mode", ModeName(result_.request.mode)}, {"level", result_.request.level}});
-        const int log_listener = engine::add_log_listener([this](const engine::LogLine& l) {
+        struct LogTrace {
+            int id;
+            ~LogTrace() { engine::remove_log_listener(id); }
+        } log_trace{engine::add_log_listener([this](const engine::LogLine& l) {
             trace(l.kind == engine::LogKind::debug ? "log" : "error", {{"text", l.text}});
-        });
-        {
-            engine::World world;
-            engine::install_services(world);
-            world.load_scene_now(LevelScene);
-            engine::Object* holder = engine::create_object("LevelBot");
-            world.dont_destroy_on_load(holder);
-            bot_ = holder->add_component<LevelBot>();
-            bot_->skip_cutscenes = settings_.skip_cutscenes;
-            while (!finished()) {
-                world.step(runner::Session::kFrameSeconds);
-                if (bot_->activity() != activity_) {
-                    activity_ = bot_->activity();
-                    trace("bot", {{"activity", activity_}});
-                }
-            }
-            result_.game_seconds = world.time().time;
-            trace("level-end", {{"passed", result_.passed}, {"outcome", result_.outcome}});
+        })};
+        try {
+            play_in_a_world_of_its_own();
+        } catch (const std::exception& e) {
+            // A level that cannot even be built (a bad level table) is that level's failure.
+            fail(std::string("the level could not run: ") + e.what());
         }
-        engine::remove_log_listener(log_listener);
+        // Written once the level's world is gone, so its times are in the fields.
+        nlohmann::ordered_json end{{"passed", result_.passed}, {"outcome", result_.outcome},
+                                   {"game_s", result_.game_seconds}};
+        if (result_.used) end["used"] = *result_.used;
+        if (result_.limit) end["limit"] = *result_.limit;
+        trace("level-end", std::move(end));
         result_.wall_seconds = WallSeconds() - wall_start;
         return result_;
     }
 
 private:
+    void play_in_a_world_of_its_own() {
+        engine::World world;
+        engine::install_services(world);
+        world.on_scene_loaded = [this](const engine::SceneInfo& scene) {
+            trace("scene", {{"name", scene.name}, {"index", scene.build_index}});
+        };
+        world.load_scene_now(LevelScene);
+        engine::Object* holder = engine::create_object("LevelBot");
+        world.dont_destroy_on_load(holder);
+        bot_ = holder->add_component<LevelBot>();
+        bot_->skip_cutscenes = settings_.skip_cutscenes;
+        while (!finished()) {
+            world.step(runner::Session::kFrameSeconds);
+            if (bot_->activity() != activity_) {
+                activity_ = bot_->activity();
+                trace("bot", {{"activity", activity_}});
+            }
+        }
+        result_.game_seconds = world.time().time;
+    }
+
     // Reads the screens after a frame; true once the level has an outcome.
     bool finished() {
         const double now = engine::time().time;

@@ -99,10 +99,10 @@ bool LevelBot::answer_screens() {
     for (std::string_view name : screens) {
         if (name.empty()) continue;
         engine::Button* button = screen_.button(name);
-        if (button && !already_tapped(button->object()) && tap(*button)) {
-            activity_ = "tapped " + std::string(name);
-            return true;
-        }
+        if (!usable(button)) continue;
+        tap(*button);
+        activity_ = "tapped " + std::string(name);
+        return true;
     }
     return false;
 }
@@ -129,7 +129,7 @@ bool LevelBot::keep_holding() {
 bool LevelBot::tap_task_button() {
     for (const TaskButton& task : TaskButtons) {
         engine::Button* button = screen_.button(task.name);
-        if (!button || !button->interactable || already_tapped(button->object())) continue;
+        if (!usable(button)) continue;
         if (task.touch == Touch::hold) {
             button->press();
             held_ = button;
@@ -137,21 +137,22 @@ bool LevelBot::tap_task_button() {
             activity_ = "holding " + std::string(task.name);
             return true;
         }
-        if (tap(*button)) {
-            activity_ = "tapped " + std::string(task.name);
-            return true;
-        }
+        tap(*button);
+        activity_ = "tapped " + std::string(task.name);
+        return true;
     }
     return false;
 }
 
-bool LevelBot::tap(engine::Button& button) {
-    if (!button.interactable) return false;
+void LevelBot::tap(engine::Button& button) {
     note_tap(button);
     button.press();
     button.release();
     button.click();
-    return true;
+}
+
+bool LevelBot::usable(const engine::Button* button) const {
+    return button && button->interactable && !already_tapped(button->object());
 }
 
 bool LevelBot::already_tapped(const engine::Object& button) const {

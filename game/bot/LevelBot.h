@@ -43,7 +43,9 @@ private:
     bool answer_screens();
     bool tap_task_button();
     bool keep_holding();
-    bool tap(engine::Button& button);
+    void tap(engine::Button& button);
+    // Showing, pressable, and not tapped already for what is on screen now.
+    bool usable(const engine::Button* button) const;
     bool already_tapped(const engine::Object& button) const;
     void note_tap(engine::Button& button);
     void drive(engine::VehicleController& car, double dt);
