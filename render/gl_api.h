@@ -14,6 +14,8 @@
     X(PFNGLDISABLEPROC, Disable)                                            \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                                        \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                        \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                        \
+    X(PFNGLCOLORMASKPROC, ColorMask)                                        \
     X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                                \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                            \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                      \
@@ -26,6 +28,8 @@
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)            \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                                  \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                      \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                    \
     X(PFNGLCREATESHADERPROC, CreateShader)                                  \
     X(PFNGLDELETESHADERPROC, DeleteShader)                                  \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                  \

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,19 +22,23 @@ namespace {
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-uniform mat4 model;
-uniform mat4 normal_matrix;
+layout(location = 2) in mat4 model;
+layout(location = 6) in mat3 normal_matrix;
+layout(location = 9) in vec4 color_in;
 uniform mat4 view_proj;
 uniform mat4 light_view_proj;
 out vec3 world_pos;
 out vec3 world_normal;
 out vec4 light_pos;
+out vec4 color;
+invariant gl_Position;
 void main() {
     vec4 w = model * vec4(position, 1.0);
     world_pos = w.xyz;
-    world_normal = mat3(normal_matrix) * normal;
+    world_normal = normal_matrix * normal;
+    color = color_in;
     light_pos = light_view_proj * w;
-    gl_Position = view_proj * w;
+    gl_Position = view_proj * (model * vec4(position, 1.0));
 }
 )";
 
@@ -41,12 +46,11 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 world_pos;
 in vec3 world_normal;
 in vec4 light_pos;
-uniform vec4 color;
+in vec4 color;
 uniform vec3 sun_dir;
 uniform vec3 sun_color;
 uniform vec3 ambient;
 uniform sampler2DShadow shadow_map;
-uniform float shadow_texel;
 uniform vec3 eye;
 uniform float far_clip;
 uniform vec3 fog_color;
@@ -57,12 +61,8 @@ uniform float point_range[4];
 out vec4 fragment;
 float shadow_at(vec3 p) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float s = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * shadow_texel * 1.5;
-        s += texture(shadow_map, vec3(p.xy + o, p.z - 0.0008));
-    }
-    return s * 0.25;
+    // One tap: the linear filter of the depth comparison already softens the edge.
+    return texture(shadow_map, vec3(p.xy, p.z - 0.0008));
 }
 void main() {
     vec3 n = normalize(world_normal);
@@ -85,9 +85,10 @@ void main() {
 
 const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
-uniform mat4 model;
+layout(location = 2) in mat4 model;
 uniform mat4 view_proj;
-void main() { gl_Position = view_proj * model * vec4(position, 1.0); }
+invariant gl_Position;
+void main() { gl_Position = view_proj * (model * vec4(position, 1.0)); }
 )";
 
 const char* kDepthFragment = R"(#version 330 core
@@ -134,10 +135,20 @@ glm::mat4 model_matrix(const engine::Transform& t) {
 }  // namespace
 
 struct SceneRenderer::Item {
-    const GpuMesh* mesh;
-    glm::mat4 model;
-    glm::vec4 color;
+    int mesh;
+    bool opaque;
     bool casts_shadow;
+    const engine::Transform* transform;
+    glm::vec4 color;
+};
+
+// One instanced draw: items [first, first + count) share a mesh, opacity and shadow casting.
+struct SceneRenderer::Run {
+    int mesh;
+    bool opaque;
+    bool casts_shadow;
+    size_t first;
+    size_t count;
 };
 
 SceneRenderer::SceneRenderer() {
@@ -159,6 +170,10 @@ SceneRenderer::SceneRenderer() {
         gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
         gl::EnableVertexAttribArray(0);
         gl::EnableVertexAttribArray(1);
+        for (int a = 2; a <= 9; ++a) {
+            gl::EnableVertexAttribArray(a);
+            gl::VertexAttribDivisor(a, 1);
+        }
         m.count = static_cast<GLsizei>(data.indices.size());
     }
 
@@ -179,6 +194,7 @@ SceneRenderer::SceneRenderer() {
     gl::ReadBuffer(GL_NONE);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 
+    gl::GenBuffers(1, &instance_vbo_);
     gl::GenVertexArrays(1, &particle_vao_);
     gl::GenBuffers(1, &particle_vbo_);
     gl::BindVertexArray(particle_vao_);
@@ -199,24 +215,27 @@ SceneRenderer::~SceneRenderer() {
     }
     gl::DeleteFramebuffers(1, &shadow_fbo_);
     gl::DeleteTextures(1, &shadow_map_);
+    gl::DeleteBuffers(1, &instance_vbo_);
     gl::DeleteBuffers(1, &particle_vbo_);
     gl::DeleteVertexArrays(1, &particle_vao_);
 }
 
-void SceneRenderer::draw_items(Shader& shader, const std::vector<Item>& items, bool colour) {
-    const GpuMesh* bound = nullptr;
-    for (const Item& item : items) {
-        if (!colour && !item.casts_shadow) continue;
-        if (item.mesh != bound) {
-            gl::BindVertexArray(item.mesh->vao);
-            bound = item.mesh;
-        }
-        shader.set("model", item.model);
-        if (colour) {
-            shader.set("normal_matrix", glm::mat4(glm::transpose(glm::inverse(glm::mat3(item.model)))));
-            shader.set("color", item.color);
-        }
-        gl::DrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque) {
+    for (const Run& run : runs) {
+        if (shadow_pass ? !run.casts_shadow : run.opaque != opaque) continue;
+        const GpuMesh& m = meshes_[run.mesh];
+        gl::BindVertexArray(m.vao);
+        gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+        // Model columns at 2-5, normal matrix columns at 6-8, colour at 9.
+        const size_t base = run.first * kInstanceFloats * sizeof(float);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        for (int c = 0; c < 4; ++c)
+            gl::VertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+        for (int c = 0; c < 3; ++c)
+            gl::VertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
+        gl::VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 25 * sizeof(float)));
+        gl::DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
     }
 }
 
@@ -245,16 +264,31 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
             const engine::Vec3 s = o->transform().lossy_scale();
             if (s.x == 0 || s.y == 0 || s.z == 0) continue;
             const engine::MaterialRef m = r->shared_material();
-            const engine::Color c = m ? m->color() : engine::Color{};
-            items.push_back({&meshes_[static_cast<int>(r->primitive)], model_matrix(o->transform()), to_vec4(c),
-                             r->cast_shadows});
+            const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
+            items.push_back({static_cast<int>(r->primitive), c.w >= 1, r->cast_shadows, &o->transform(), c});
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        const bool ao = a.color.w >= 1, bo = b.color.w >= 1;
-        return ao != bo ? ao : a.mesh < b.mesh;
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::tie(b.opaque, a.mesh, a.casts_shadow) < std::tie(a.opaque, b.mesh, b.casts_shadow);
     });
     stats.meshes = static_cast<int>(items.size());
+    std::vector<Run> runs;
+    std::vector<float> instances;
+    instances.reserve(items.size() * kInstanceFloats);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().opaque != item.opaque ||
+            runs.back().casts_shadow != item.casts_shadow)
+            runs.push_back({item.mesh, item.opaque, item.casts_shadow, i, 0});
+        ++runs.back().count;
+        const glm::mat4 model = model_matrix(*item.transform);
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        instances.insert(instances.end(), &model[0][0], &model[0][0] + 16);
+        instances.insert(instances.end(), &normal[0][0], &normal[0][0] + 9);
+        instances.insert(instances.end(), &item.color[0], &item.color[0] + 4);
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(float), instances.data(), GL_STREAM_DRAW);
 
     // The sun: the first live directional light, or a default one from above and behind.
     glm::vec3 sun_dir = to_vec3(engine::normalized(engine::quat_euler(50, -30, 0) * engine::vec_forward));
@@ -293,12 +327,20 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     gl::PolygonOffset(2.0f, 4.0f);
     depth_->use();
     depth_->set("view_proj", light_view_proj);
-    draw_items(*depth_, items, false);
+    draw_runs(runs, true, true);
     gl::Disable(GL_POLYGON_OFFSET_FILL);
 
-    // Lit pass.
+    // Depth first, so the costly lit shading runs once a pixel, for the nearest surface.
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     gl::Viewport(target.x, target.y, target.width, target.height);
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    depth_->set("view_proj", view_proj);
+    draw_runs(runs, false, true);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    // Lit pass.
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
     lit_->use();
     lit_->set("view_proj", view_proj);
     lit_->set("light_view_proj", light_view_proj);
@@ -309,7 +351,6 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     lit_->set("far_clip", float(camera->far_clip));
     lit_->set("fog_color", rgb(background));
     lit_->set("shadow_map", 0);
-    lit_->set("shadow_texel", 1.0f / kShadowMapSize);
     glm::vec3 point_pos[4], point_color[4];
     for (size_t i = 0; i < points.size(); ++i) {
         point_pos[i] = to_vec3(points[i]->transform().position());
@@ -323,13 +364,11 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
-    const auto first_clear = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.color.w < 1; });
-    const std::vector<Item> opaque(items.begin(), first_clear), clear(first_clear, items.end());
-    draw_items(*lit_, opaque, true);
+    draw_runs(runs, false, true);
+    gl::DepthFunc(GL_LESS);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl::DepthMask(GL_FALSE);
-    draw_items(*lit_, clear, true);
+    draw_runs(runs, false, false);
     stats.particles = draw_particles(world, view_proj, to_vec3(ct.right()), up);
     gl::DepthMask(GL_TRUE);
     return stats;

@@ -26,7 +26,7 @@ struct SceneStats {
 
 class SceneRenderer {
 public:
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
     static constexpr float kShadowExtent = 40;  // half the side of the shadowed square, metres
 
     SceneRenderer();
@@ -44,13 +44,18 @@ private:
         GLsizei count = 0;
     };
     struct Item;
-    void draw_items(Shader& shader, const std::vector<Item>& items, bool colour);
+    struct Run;
+    // Per instance: model matrix, normal matrix, colour.
+    static constexpr int kInstanceFloats = 16 + 9 + 4;
+    // The shadow pass draws every shadow caster; the lit pass the opaque or see-through runs.
+    void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque);
     int draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
                        const glm::vec3& up);
 
     std::array<GpuMesh, 5> meshes_;
     std::unique_ptr<Shader> lit_, depth_, particle_;
     GLuint shadow_fbo_ = 0, shadow_map_ = 0;
+    GLuint instance_vbo_ = 0;
     GLuint particle_vao_ = 0, particle_vbo_ = 0;
 };
 

@@ -156,6 +156,14 @@ void UiPainter::text(const ScreenRect& r, std::string_view text, double pixels, 
         const auto q = quad({ox + g.x0, oy + g.y0, g.x1 - g.x0, g.y1 - g.y0}, g.u0, g.v0, g.u1, g.v1);
         v.insert(v.end(), q.begin(), q.end());
     }
+    // A soft drop shadow keeps text readable over bright scenery.
+    const float drop = float(std::max(1.0, pixels / 24));
+    std::vector<float> shadow = v;
+    for (size_t i = 0; i < shadow.size(); i += 4) {
+        shadow[i] += drop;
+        shadow[i + 1] += drop;
+    }
+    draw(shadow.data(), static_cast<int>(shadow.size() / 4), alpha_texture, {0, 0, 0, c.a * 0.45}, atlas_);
     draw(v.data(), static_cast<int>(v.size() / 4), alpha_texture, c, atlas_);
 }
 

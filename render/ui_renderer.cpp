@@ -117,8 +117,8 @@ void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewpo
         painter_.ellipse({r.center_x() + d.x * r.width * 0.3 - kw / 2, r.center_y() - d.y * r.height * 0.3 - kh / 2, kw, kh},
                          {1, 1, 1, 0.75});
     } else if (auto* touch = dynamic_cast<engine::TouchButton*>(&element)) {
-        painter_.ellipse(r, {1, 1, 1, touch->is_held() ? 0.6 : 0.3});
-        painter_.ellipse(r, {1, 1, 1, 0.7}, 0.9);
+        painter_.ellipse(r, {1, 1, 1, touch->is_held() ? 0.45 : 0.15});
+        painter_.ellipse(r, {1, 1, 1, 0.6}, 0.93);
     }
     // The camera drag area (TouchPad) and bare elements draw nothing.
 }
