@@ -139,7 +139,7 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
         r.PatientVlc.push_back(Point("VlcPoint" + std::to_string(i), vlc, e.PatientVlc[i]));
     r.CutScene = CutScene(e.CutScene, holder);
     // The call button belongs to the cut scene that ends with the call.
-    engine::Transform* call = r.CutScene->transform().find("CallButton");
+    engine::Transform* call = r.CutScene->transform().find("CallCanvas/CallPannel/CallButton");
     r.CallButton = call ? &call->object() : Make("CallButton", r.CutScene.get(), false);
     r.GamePlayObject = Make("GamePlayObject", holder, false);
     for (const LevelProp& prop : e.GamePlayObject) Prop(prop, r.GamePlayObject.get());
