@@ -27,6 +27,7 @@ void register_cutscenes() {
     cutscenes::register_city_cutscenes();
     cutscenes::register_city_action_scenes();
     cutscenes::register_jungle_scenes();
+    cutscenes::register_cutscene_watches();
     for (const CycledScene& scene : Cycled) {
         const std::string name = scene.name;
         const double seconds = scene.seconds;

@@ -13,6 +13,7 @@ namespace cutscenes {
 void register_city_cutscenes();
 void register_city_action_scenes();
 void register_jungle_scenes();
+void register_cutscene_watches();
 }  // namespace cutscenes
 
 }  // namespace content

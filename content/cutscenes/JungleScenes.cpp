@@ -3,6 +3,8 @@
 // attack and the shot deer. Each ends with the instruction panel.
 #include "content/cutscenes/CutScenes.h"
 
+#include <iterator>
+
 #include "content/cutscenes/CutSceneKit.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -76,14 +78,16 @@ Object* buildChaseScene() {
     jungle(root);
     Object* points = group("Destinations", root);
     Refs destinations;
-    const Vec3 spots[] = {{0, 0, 10}, {8, 0, 24}, {2, 0, 40}, {-10, 0, 52}};
+    // The gazelle turns at each "Destiny" zone; the last point, where it falls, has none.
+    const Vec3 spots[] = {{0, 0, 10}, {8, 0, 24}, {2, 0, 40}, {-10, 0, 52}, {-14, 0, 70}};
     for (const Vec3& spot : spots) {
         Object* p = group("Destiny", points, spot);
+        destinations.push_back(p);
+        if (spot == spots[std::size(spots) - 1]) break;
         p->set_tag("Destiny");
         auto* zone = p->add_component<engine::BoxCollider>();
         zone->is_trigger = true;
         zone->size = {3, 2, 3};
-        destinations.push_back(p);
     }
     auto runner = [&](const char* name, const Vec3& at, engine::Color fur, double length, double speed) {
         Object* a = animal(name, root, at, 0, fur, length, {"Run", "Attack Paw", "Eating", "Death"});

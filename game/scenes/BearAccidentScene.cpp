@@ -21,5 +21,5 @@ void BearAccidentScene::OnPanel() {
 
 void BearAccidentScene::on_disable() {
     scenes::EndChain(*this);
-    scenes::Hide(cam2);
+    scenes::HideIfThere(cam2);
 }

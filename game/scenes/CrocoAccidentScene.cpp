@@ -21,5 +21,5 @@ void CrocoAccidentScene::OnPanel() {
 
 void CrocoAccidentScene::on_disable() {
     scenes::EndChain(*this);
-    scenes::Hide(cam2);
+    scenes::HideIfThere(cam2);
 }

@@ -80,8 +80,8 @@ void CutScene3::OnDoctor() {
 void CutScene3::on_disable() {
     scenes::EndChain(*this);
     scenes::HideCallPanel(CallButton);
-    for (auto* loose : {Passangers.at(0).get(), Tyres.at(0).get()})
-        if (loose) loose->set_active(false);
+    scenes::HideIfThere(Passangers.at(0));
+    scenes::HideIfThere(Tyres.at(0));
 }
 
 void CutScene3::on_destroy() {

@@ -19,5 +19,5 @@ void DogAccidentScene::OnPanel() {
 
 void DogAccidentScene::on_disable() {
     scenes::EndChain(*this);
-    scenes::Hide(cam2);
+    scenes::HideIfThere(cam2);
 }

@@ -5,4 +5,4 @@
 
 void DogAttackScene::OnPanel() { scenes::ShowInstructionPanel(); }
 
-void DogAttackScene::on_disable() { scenes::Hide(cam); }
+void DogAttackScene::on_disable() { scenes::HideIfThere(cam); }

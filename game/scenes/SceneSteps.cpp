@@ -17,6 +17,10 @@ void Show(const engine::Ref<engine::Object>& object) { object->set_active(true);
 
 void Hide(const engine::Ref<engine::Object>& object) { object->set_active(false); }
 
+void HideIfThere(const engine::Ref<engine::Object>& object) {
+    if (engine::Object* o = object.get()) o->set_active(false);
+}
+
 void PlayRingSound() {
     engine::find_object("CallRingSound")->get_component<engine::AudioSource>()->play();
 }

@@ -13,6 +13,9 @@ namespace scenes {
 void SwitchCamera(const engine::Ref<engine::Object>& from, const engine::Ref<engine::Object>& to);
 void Show(const engine::Ref<engine::Object>& object);
 void Hide(const engine::Ref<engine::Object>& object);
+// For disable steps, which also run while a scene is torn down: an object already gone is
+// skipped.
+void HideIfThere(const engine::Ref<engine::Object>& object);
 // Plays the audio source of the scene object named "CallRingSound".
 void PlayRingSound();
 // Shows the mission controller's instruction panel; with `withText` its text becomes the
