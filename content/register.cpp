@@ -5,6 +5,7 @@
 #include "content/cutscenes/CutScenes.h"
 #include "content/prefabs/AdsPrefabs.h"
 #include "content/prefabs/RescuePrefabs.h"
+#include "content/scenes/GamePlayScene.h"
 #include "content/scenes/scenes.h"
 #include "engine/net/web.h"
 #include "engine/physics/physics.h"
@@ -23,6 +24,7 @@ void register_content() {
     done = true;
     engine::register_motion_services();
     register_scenes();
+    register_gameplay_content();
     register_ads_prefabs();
     register_cutscenes();
     register_rescue_prefabs();

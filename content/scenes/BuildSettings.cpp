@@ -1,6 +1,7 @@
 // The build settings: every scene by build index and name. The game addresses scenes 0 to 4
 // by index; the others by name.
 #include "content/cutscenes/CutScenes.h"
+#include "content/scenes/GamePlayScene.h"
 #include "content/scenes/frontend_scenes.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/world.h"
@@ -15,6 +16,7 @@ void register_scenes() {
     engine::register_scene(1, "QN_MainMenu", build_QN_MainMenu);
     engine::register_scene(2, "QN_ModeSelection", build_QN_ModeSelection);
     engine::register_scene(3, "QN_VehicleSelection", build_QN_VehicleSelection);
+    engine::register_scene(4, "QN_GamePlay", build_QN_GamePlay);
     engine::register_scene(5, "QN_CutScenes", build_QN_CutScenes);
     engine::register_scene(20, "RunnerDemo", build_RunnerDemo);
 }
