@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/log.h"
@@ -67,6 +68,13 @@ engine::Color image_color(const engine::Image& image) {
     return times(sprite_tone(image.sprite), image.color);
 }
 
+std::string button_label(const std::string& name) {
+    if (name.find('(') != std::string::npos) return "";
+    for (const char* suffix : {"Button", "button", "Bt"})
+        if (name.size() > std::strlen(suffix) && name.ends_with(suffix)) return name.substr(0, name.size() - std::strlen(suffix));
+    return name;
+}
+
 engine::Color button_color(const engine::Button& button) {
     engine::Color c = button.color == kWhite ? kButtonFace : button.color;
     if (button.is_pressed()) c = shade(c, 0.6);
@@ -88,17 +96,28 @@ void UiRenderer::draw(const engine::World& world, const Viewport& viewport, int 
 void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewport) {
     const ScreenRect r = screen_rect(element, viewport);
     if (auto* button = dynamic_cast<engine::Button*>(&element)) {
+        // A button on an image shows through that image.
+        if (button->get_component<engine::Image>() || button->get_component<engine::RawImage>()) return;
         const engine::Color face = button_color(*button);
         painter_.rect(r, face);
         // A darker lip along the bottom makes it read as a button, and vanishes when pressed.
         if (!button->is_pressed())
             painter_.rect({r.x, r.y + r.height * 0.88, r.width, r.height * 0.12}, shade(face, 0.65));
+        if (!button->object().get_component_in_children<engine::Text>()) {
+            const std::string label = button_label(button->name());
+            painter_.text(r, label, std::min(32.0, r.height / viewport.scale * 0.3) * viewport.scale, {1, 1, 1, 1});
+        }
     } else if (auto* text = dynamic_cast<engine::Text*>(&element)) {
         painter_.text(r, text->text, text->font_size * viewport.scale, text->color);
     } else if (auto* image = dynamic_cast<engine::Image*>(&element)) {
         ScreenRect filled = r;
         filled.width *= image->fill_amount();
-        painter_.rect(filled, image_color(*image));
+        engine::Color c = image_color(*image);
+        if (const auto* b = image->get_component<engine::Button>()) {
+            if (b->is_pressed()) c = shade(c, 0.6);
+            if (!b->interactable) c.a *= 0.45;
+        }
+        painter_.rect(filled, c);
     } else if (auto* raw = dynamic_cast<engine::RawImage*>(&element)) {
         draw_raw_image(*raw, r);
     } else if (auto* slider = dynamic_cast<engine::Slider*>(&element)) {

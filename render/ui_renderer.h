@@ -16,6 +16,9 @@ namespace render {
 // The colour an image shows: its own colour, and for a named sprite a tone from the name;
 // a plain white panel shows as a dark backing, or not at all when it covers the screen.
 engine::Color image_color(const engine::Image& image);
+// The caption of a button without a text of its own: its object's name without a trailing
+// "Button" or "Bt"; none for buttons named after an indexed call ("OnClick(2)").
+std::string button_label(const std::string& name);
 // A button's face: its colour (a blue face for the default white), darker while pressed,
 // faded when it cannot be pressed.
 engine::Color button_color(const engine::Button& button);

@@ -1,6 +1,6 @@
 // The window draws the world and takes input through its own event path. These open a
 // hidden GL window (SDL's off-screen driver under CTest) and check pixels.
-#include "render/window.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/mesh_renderer.h"
+#include "engine/fx/minimap.h"
+#include "engine/fx/minimap_marker.h"
 #include "engine/fx/particle_system.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
@@ -21,94 +23,8 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class WindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { content::register_content(); }
-    void SetUp() override {
-        content::reset_process_state();
-        engine::clear_log();
-        data_ = std::filesystem::temp_directory_path() /
-                ("rb-window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(data_);
-        engine::prefs::open(data_);
-        render::WindowOptions o;
-        o.width = 640;
-        o.height = 360;
-        o.hidden = true;
-        o.sound = false;
-        window_ = std::make_unique<render::Window>(o);
-        world_ = std::make_unique<engine::World>();
-        engine::install_services(*world_);
-    }
-    void TearDown() override {
-        world_.reset();
-        window_.reset();
-        std::filesystem::remove_all(data_);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            window_->pump_events();
-            world_->step(1.0 / 60);
-            last_ = window_->draw();
-        }
-        pixels_ = window_->read_pixels();
-    }
-    Rgb at(int x, int y) const {
-        const size_t i = (size_t(y) * window_->width() + x) * 4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-    }
-    // The pixel at a point of the reference canvas (y up, (0, 0) the middle).
-    Rgb at_reference(double x, double y) const {
-        const engine::Vec2 p = window_->to_window({x, y});
-        return at(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    static bool near(const Rgb& a, const Rgb& b, int tolerance = 12) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-    }
-    static Rgb rgb_of(const engine::Color& c) {
-        return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
-    }
-    void tap(double x, double y) {
-        const engine::Vec2 p = window_->to_window({x, y});
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(p.x);
-            e.button.y = static_cast<Sint32>(p.y);
-            SDL_PushEvent(&e);
-            frames(1);
-        }
-    }
-    engine::Camera* camera_at(engine::Vec3 position, engine::Vec3 look_at) {
-        engine::Object* o = engine::create_object("Main Camera");
-        o->transform().set_position(position);
-        o->transform().look_at(look_at);
-        return o->add_component<engine::Camera>();
-    }
-    engine::MeshRenderer* shape(engine::Primitive p, engine::Vec3 position, engine::Color c) {
-        engine::Object* o = engine::create_object("Shape");
-        o->transform().set_position(position);
-        auto* r = o->add_component<engine::MeshRenderer>(p);
-        r->material().set_color(c);
-        return r;
-    }
-    int count_logs(const std::string& text) const {
-        int n = 0;
-        for (const auto& l : engine::log_lines()) n += l.text.find(text) != std::string::npos;
-        return n;
-    }
-
-    std::filesystem::path data_;
-    std::unique_ptr<render::Window> window_;
-    std::unique_ptr<engine::World> world_;
-    std::vector<uint8_t> pixels_;
-    render::FrameStats last_;
-};
+using render_testing::Rgb;
+using WindowTest = render_testing::WindowTest;
 
 TEST_F(WindowTest, AClickThroughTheWindowReachesTheDemoButton) {
     world_->load_scene_now(engine::scene_index("RunnerDemo"));
@@ -237,6 +153,43 @@ TEST_F(WindowTest, ARawImageShowsItsPictureAndABadOneShowsNothingAndLogsOnce) {
     EXPECT_TRUE(near(at_reference(-400, 0), {255, 0, 0}, 2));
     EXPECT_TRUE(near(at_reference(400, 0), rgb_of(engine::Camera().background), 2));
     EXPECT_EQ(count_logs("Canvas/Broken shows no picture"), 1);
+}
+
+TEST_F(WindowTest, AResizedWindowDrawsAtItsNewSize) {
+    camera_at({0, 0, -10}, {0, 0, 0});
+    frames(1);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 480, 480);
+    frames(1);
+    EXPECT_EQ(window_->width(), 480);
+    EXPECT_EQ(window_->height(), 480);
+    EXPECT_EQ(pixels_.size(), 480u * 480 * 4);
+    // Letterboxed now: black above, the camera's view in the middle.
+    EXPECT_TRUE(near(at(240, 10), {0, 0, 0}, 0));
+    EXPECT_TRUE(near(at(240, 240), rgb_of(engine::Camera().background), 2));
+}
+
+TEST_F(WindowTest, TheMinimapShowsItsMarkersAroundTheTarget) {
+    engine::Object* player = engine::create_object("Player");
+    engine::Object* hospital = engine::create_object("Hospital");
+    hospital->transform().set_position({0, 0, 50});
+    auto* marker = hospital->add_component<engine::MinimapMarker>();
+    marker->color = {1, 0, 0, 1};
+    marker->size = 2;
+    engine::Object* canvas = engine::create_object("Canvas");
+    engine::Object* map_object = engine::create_object("Minimap", canvas);
+    auto* frame = map_object->add_component<engine::Image>();
+    frame->rect = {{600, 250}, {400, 400}};
+    frame->color = {0, 0, 0, 0};
+    auto* map = map_object->add_component<engine::Minimap>();
+    map->target = player;
+    map->world_radius = 100;
+    frames(1);
+    // 50 of 100 units ahead: half way from the map's centre to its top edge.
+    EXPECT_TRUE(near(at_reference(600, 250 + 100), {255, 0, 0}, 10));
+    EXPECT_FALSE(near(at_reference(600, 250 - 100), {255, 0, 0}, 60));
+    hospital->set_active(false);
+    frames(1);
+    EXPECT_FALSE(near(at_reference(600, 250 + 100), {255, 0, 0}, 60));
 }
 
 TEST_F(WindowTest, AScreenshotIsThePngOfTheFrame) {

@@ -1,0 +1,95 @@
+// The gameplay scene in the window: a City level after the cut scene is skipped and play has
+// started, both through taps on the window, shows the ambulance on the street under the
+// driving UI.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/runner/PathResolver.h"
+#include "engine/core/world.h"
+#include "window_fixture.h"
+
+namespace {
+
+using render_testing::Rgb;
+
+class GameplayScreenTest : public render_testing::WindowTest {
+protected:
+    void start_city_level() {
+        engine::prefs::set_int("Mode", 1);
+        engine::prefs::set_string("Mode_Name", "City");
+        engine::prefs::set_int("CurrentLevel", 0);
+        world_->load_scene_now(engine::scene_index("QN_GamePlay"));
+        frames(30);
+        tap_on(*runner::resolve_path("skipbutton").get_component<engine::UiElement>());
+        ASSERT_TRUE(runner::resolve_path("InstructionPannel").active_in_hierarchy());
+        tap_on(runner::resolve_button("InstructionPannel"));
+        frames(60);
+    }
+    // Window pixel of a world point as the showing camera sees it.
+    engine::Vec2 on_screen(const engine::Vec3& world) const {
+        const render::Viewport vp = window_->viewport();
+        const engine::Vec3 v = engine::Camera::main()->world_to_view(world, double(vp.width) / vp.height);
+        return {vp.x + (v.x + 1) / 2 * vp.width, vp.y + (1 - v.y) / 2 * vp.height};
+    }
+};
+
+TEST_F(GameplayScreenTest, ACityLevelShowsTheAmbulanceTheStreetAndTheDrivingUi) {
+    if (engine::scene_index("QN_GamePlay") < 0) GTEST_SKIP() << "no gameplay scene in this build";
+    start_city_level();
+    ASSERT_TRUE(runner::resolve_path("VehicleCanvas").active_in_hierarchy()) << "play did not start";
+    window_->save_png(data_ / "city.png");
+
+    // A lively picture: many colours and a spread of brightness.
+    std::set<int> colours;
+    double sum = 0, sum_sq = 0;
+    const int w = window_->width(), h = window_->height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb p = at(x, y);
+            colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4));
+            const double l = 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+            sum += l;
+            sum_sq += l * l;
+        }
+    const double n = double(w) * h, mean = sum / n;
+    EXPECT_GT(colours.size(), 60u);
+    EXPECT_GT(std::sqrt(sum_sq / n - mean * mean), 20);
+
+    // The street: the ground fills the lower half, with sky left only above it.
+    const Rgb sky = rgb_of(engine::Camera::main()->background);
+    int sky_low = 0, sky_high = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) (y > h / 2 ? sky_low : sky_high) += near(at(x, y), sky, 4);
+    EXPECT_LT(sky_low, n / 2 * 0.01);
+    EXPECT_GT(sky_high, n / 2 * 0.02);
+
+    // The ambulance: its white body around the point it stands on.
+    engine::Object* ambulance = engine::find_with_tag("Vehicle");
+    ASSERT_NE(ambulance, nullptr);
+    const engine::Vec2 a = on_screen(ambulance->transform().position() + engine::Vec3(0, 1.2, 0));
+    int white = 0;
+    for (int y = int(a.y) - 25; y < int(a.y) + 25; ++y)
+        for (int x = int(a.x) - 25; x < int(a.x) + 25; ++x)
+            if (x >= 0 && y >= 0 && x < w && y < h) {
+                const Rgb p = at(x, y);
+                white += p.r > 150 && p.g > 150 && p.b > 150 && std::abs(p.r - p.b) < 30;
+            }
+    EXPECT_GT(white, 500) << "ambulance at " << a.x << "," << a.y;
+
+    // The UI: the pause button's face in its corner, the instruction text in white.
+    auto& pause = runner::resolve_button("pauseBt");
+    const render::ScreenRect r = render::screen_rect(pause, window_->viewport());
+    EXPECT_TRUE(near(at(int(r.x + r.width * 0.1), int(r.y + r.height * 0.2)), rgb_of(render::button_color(pause)), 3));
+    engine::Text* instruction = nullptr;
+    for (engine::Text* t : world_->find_objects_of_type<engine::Text>())
+        if (!t->text.empty() && t->text.find("crash") != std::string::npos) instruction = t;
+    ASSERT_NE(instruction, nullptr);
+    const render::ScreenRect tr = render::screen_rect(*instruction, window_->viewport());
+    int text_pixels = 0;
+    for (int y = int(tr.y); y < int(tr.y + tr.height); ++y)
+        for (int x = int(tr.x); x < int(tr.x + tr.width); ++x) text_pixels += near(at(x, y), {255, 255, 255}, 20);
+    EXPECT_GT(text_pixels, 100);
+}
+
+}  // namespace
