@@ -14,22 +14,34 @@ namespace {
 // Every name the bot reads, as the level scene names its objects after the fields that hold
 // them.
 constexpr std::array<std::string_view, 32> Names{
-    "Loadingpanal",   "Complete_Pannel", "Fail_Pannel",      "Pause_Pannel",    "Workingpannel",
-    "WorkingText",    "InstructionText", "InstructionPannel", "CallButton",     "skipbutton",
-    "VehicleCanvas",  "ParkingImage",    "timerText",        "WayToPick",       "WaytoDrop",
-    "Player",         "PlayerCamera",    "Joystick",         "Pullbutton",      "OpenVanDoor",
-    "PickInstrument", "CuttingButton",   "pickpatient",      "StraitcherButton", "DoorButton",
-    "StandtoSitButton", "PumpHeartButton", "StandUpButton",  "DoorOpenButton",  "ActiveSprayButton",
-    "SprayingButton", "VlcButton"};
+    "Loadingpanal",     "Complete_Pannel", "Fail_Pannel",       "Pause_Pannel",
+    "Workingpannel",    "WorkingText",     "InstructionText",   "InstructionPannel",
+    "CallButton",       "skipbutton",      "VehicleCanvas",     "ParkingImage",
+    "timerText",        "WayToPick",       "WaytoDrop",         "Player",
+    "PlayerCamera",     "Joystick",        "Pullbutton",        "OpenVanDoor",
+    "PickInstrument",   "CuttingButton",   "pickpatient",       "StraitcherButton",
+    "DoorButton",       "StandtoSitButton", "PumpHeartButton",  "StandUpButton",
+    "DoorOpenButton",   "ActiveSprayButton", "SprayingButton",  "VlcButton"};
+
+// Which (length, first letter) pairs a screen name has: a look passes over thousands of
+// objects, and this turns nearly all of them away without comparing a name.
+constexpr size_t LongestName = 32;
+constexpr auto MaybeName = [] {
+    std::array<std::array<bool, 128>, LongestName> maybe{};
+    for (std::string_view n : Names) maybe[n.size()][static_cast<unsigned char>(n[0]) & 127] = true;
+    return maybe;
+}();
 
 // The route guides: the drive back wins when both show.
 constexpr std::array<std::string_view, 2> RouteGuides{"WaytoDrop", "WayToPick"};
 
-// Frames between looks while the number of objects stays the same, so an object swapped for
-// another of the same count is found soon.
+// Frames between looks. The screen's objects are built with the scene, so a new one is rare
+// and half a second is soon enough to see it; one that goes is missed at once.
 constexpr int64_t LookAgainFrames = 30;
 
 size_t IndexOf(std::string_view name) {
+    if (name.empty() || name.size() >= LongestName || !MaybeName[name.size()][static_cast<unsigned char>(name[0]) & 127])
+        return Names.size();
     return static_cast<size_t>(std::find(Names.begin(), Names.end(), name) - Names.begin());
 }
 
@@ -40,8 +52,7 @@ Screen::Screen() : by_name_(Names.size()) {}
 void Screen::look() {
     const engine::World& world = engine::world();
     const int64_t frame = world.time().frame_count;
-    if (world.objects().size() == objects_seen_ && frame - looked_at_frame_ < LookAgainFrames) return;
-    objects_seen_ = world.objects().size();
+    if (looked_at_frame_ >= 0 && frame - looked_at_frame_ < LookAgainFrames) return;
     looked_at_frame_ = frame;
     for (auto& list : by_name_) list.clear();
     for (engine::Object* o : world.objects())

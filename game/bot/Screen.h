@@ -4,11 +4,10 @@
 // beyond what a guide arrow points at.
 //
 // The screen's objects are known by name. A look over the world finds every object that
-// bears one of the level scene's screen names once, and each question then only asks which of
-// them shows; the look is taken again when the world's objects change.
+// bears one of the level scene's screen names, and each question then only asks which of
+// them shows; the look is taken again a few times a second.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +46,5 @@ public:
 
 private:
     std::vector<std::vector<engine::Ref<engine::Object>>> by_name_;  // in the order of the names
-    size_t objects_seen_ = SIZE_MAX;
     int64_t looked_at_frame_ = -1;
 };
