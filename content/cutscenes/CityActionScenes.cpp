@@ -1,9 +1,8 @@
 // The City openings with action: the street shooting (Shooting), the worker's fall from
 // the power tower (TowerShockScene) and the missile attack (BombAttackScene), with the
 // bullet, missile and explosion they spawn.
-#include "content/cutscenes/CutScenes.h"
-
 #include "content/cutscenes/CutSceneKit.h"
+#include "content/cutscenes/CutScenes.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/prefab.h"
@@ -33,7 +32,8 @@ using engine::Primitive;
 using engine::Vec3;
 
 Object* buildBullet() {
-    Object* bullet = prim("Bullet", nullptr, Primitive::capsule, {0.8, 0.7, 0.2, 1}, {}, {0.06, 0.06, 0.06});
+    Object* bullet =
+        prim("Bullet", nullptr, Primitive::capsule, {0.8, 0.7, 0.2, 1}, {}, {0.06, 0.06, 0.06});
     auto* body = bullet->add_component<engine::Rigidbody>();
     body->use_gravity = false;
     bullet->add_component<engine::SphereCollider>()->radius = 0.5;
@@ -43,7 +43,8 @@ Object* buildBullet() {
 }
 
 Object* buildMisile() {
-    Object* misile = prim("Misile", nullptr, Primitive::capsule, {0.5, 0.55, 0.5, 1}, {}, {0.4, 1.2, 0.4});
+    Object* misile =
+        prim("Misile", nullptr, Primitive::capsule, {0.5, 0.55, 0.5, 1}, {}, {0.4, 1.2, 0.4});
     // Flies towards the town, a trail of smoke behind it.
     misile->add_component<Movement>()->movementVector = {0, 2, 25};
     effect("Trail", misile, {0, -1, 0}, {0.8, 0.8, 0.8, 1}, 60, true);
@@ -120,7 +121,8 @@ Object* buildTowerShockScene() {
     prim("Tower", root, Primitive::box, {0.55, 0.55, 0.6, 1}, {0, 9, 0}, {1.2, 18, 1.2});
     prim("Arm", root, Primitive::box, {0.55, 0.55, 0.6, 1}, {0, 17, 0}, {8, 0.4, 0.4});
     prim("Wire", root, Primitive::cylinder, {0.1, 0.1, 0.1, 1}, {0, 17.6, -1.5}, {0.05, 6, 0.05})
-        ->transform().set_local_euler_angles({0, 0, 90});
+        ->transform()
+        .set_local_euler_angles({0, 0, 90});
     Object* worker = person("worker1", root, {1.5, 17.2, 0}, 180, {0.9, 0.55, 0.1, 1});
     auto* fall = worker->get_component<engine::Animator>();
     fall->add_state(0, {"Falling", 0.8, 1, true});
@@ -128,8 +130,8 @@ Object* buildTowerShockScene() {
     Object* lying = person("worker2", root, {1.5, 0.3, -2.1}, 180, {0.9, 0.55, 0.1, 1}, false);
     lying->transform().set_local_euler_angles({-90, 180, 0});
     for (int i = 0; i < 2; ++i)
-        scene->sparkParticles.push_back(effect(i ? "Sparks2" : "Sparks1", root, {i ? 2.5 : 0.5, 17.6, -1.5},
-                                               {0.7, 0.85, 1, 1}, 60)
+        scene->sparkParticles.push_back(effect(i ? "Sparks2" : "Sparks1", root,
+                                               {i ? 2.5 : 0.5, 17.6, -1.5}, {0.7, 0.85, 1, 1}, 60)
                                             ->get_component<engine::ParticleSystem>());
     scene->workerAnim = fall;
     scene->worker1 = worker;
@@ -146,10 +148,15 @@ Object* buildBombAttackScene() {
     street(root, asphalt);
     // The launcher raises its rack; the rack's last position fires the volley.
     Object* launcher = car("Launcher", root, {0, 0, -60}, 0, {0.35, 0.4, 0.25, 1});
-    Object* rack = prim("Rack", launcher, Primitive::box, {0.25, 0.3, 0.2, 1}, {0, 1.8, -0.8}, {1.6, 0.6, 2.4});
+    Object* rack = prim("Rack", launcher, Primitive::box, {0.25, 0.3, 0.2, 1}, {0, 1.8, -0.8},
+                        {1.6, 0.6, 2.4});
     auto* raise = launcher->add_component<engine::Animation>();
-    raise->add_clip({"Raise", 9, engine::WrapMode::clamp_forever,
-                     {{"Rack", true, true,
+    raise->add_clip({"Raise",
+                     9,
+                     engine::WrapMode::clamp_forever,
+                     {{"Rack",
+                       true,
+                       true,
                        {{0, {0, 1.8, -0.8}, engine::quat_identity()},
                         {9, {0, 2.4, -0.8}, engine::quat_euler(-35, 0, 0)}}}}});
     raise->on_event("Raise", 9, [scene] { scene->ShootMisile(); });
@@ -158,7 +165,8 @@ Object* buildBombAttackScene() {
     scene->misilePoint1->transform().set_local_euler_angles({90, 0, 0});
     scene->misilePoint2->transform().set_local_euler_angles({90, 0, 0});
     for (int i = 0; i < 4; ++i)
-        scene->explosionPoints.push_back(group("ExplosionPoint", root, {-12.0 + 8 * i, 1, 30 + 4 * (i % 2)}));
+        scene->explosionPoints.push_back(
+            group("ExplosionPoint", root, {-12.0 + 8 * i, 1, 30 + 4 * (i % 2)}));
     scene->misile = {"Misile"};
     scene->explosion = {"Explosion"};
     scene->cam1 = camera("cam1", root, {14, 6, -70}, {0, 1.5, -60}, true);
@@ -174,7 +182,7 @@ Object* buildBombAttackScene() {
     return root;
 }
 
-}  // namespace
+} // namespace
 
 void register_city_action_scenes() {
     engine::register_template("Bullet", buildBullet);
@@ -185,4 +193,4 @@ void register_city_action_scenes() {
     engine::register_template("BombAttackScene", buildBombAttackScene);
 }
 
-}  // namespace content::cutscenes
+} // namespace content::cutscenes

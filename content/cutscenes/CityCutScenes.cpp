@@ -1,9 +1,8 @@
 // The City openings that end with a call or a short look: the electric fire (CutScene1),
 // the town accident (CutScene2), the burst tyre (CutScene3), the junction crash (CutScene4),
 // the heart attack (CutScene5) and the plain opening (CutScene6).
-#include "content/cutscenes/CutScenes.h"
-
 #include "content/cutscenes/CutSceneKit.h"
+#include "content/cutscenes/CutScenes.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
@@ -38,8 +37,8 @@ constexpr engine::Color policeWhite{0.95, 0.95, 0.97, 1};
 
 // A roof bar that blinks red.
 void light_bar(Object* car) {
-    Object* bar = prim("LightBar", car, Primitive::box, {0.9, 0.1, 0.1, 1}, {0, 1.6, -0.2},
-                       {1.2, 0.15, 0.3});
+    Object* bar =
+        prim("LightBar", car, Primitive::box, {0.9, 0.1, 0.1, 1}, {0, 1.6, -0.2}, {1.2, 0.15, 0.3});
     bar->add_component<engine::Light>()->color = {1, 0.1, 0.1, 1};
     bar->add_component<LightOnOff>();
 }
@@ -77,9 +76,12 @@ Object* buildCutScene1() {
     Object* police = group("PoliceCars", root, {}, 0, false);
     scene->PoliceCars = police;
     Object* lead = police_car("LeadPoliceCar", police, {6, 0, -14}, 0);
-    spline(lead, {{6, 0, -14}, {6, 0, -12}}, 12, true)->on_waypoint(1, [scene] { scene->PlayerOn(); });
+    spline(lead, {{6, 0, -14}, {6, 0, -12}}, 12, true)->on_waypoint(1, [scene] {
+        scene->PlayerOn();
+    });
     police_car("SecondPoliceCar", police, {6, 0, -22}, 0);
-    scene->CutSceneCameras.push_back(camera("PoliceArrivalCam", police, {0, 3, -6}, {6, 1, -13}, true));
+    scene->CutSceneCameras.push_back(
+        camera("PoliceArrivalCam", police, {0, 3, -6}, {6, 1, -13}, true));
     scene->FadeInPannel = fade_panel("FadeInPannel", root);
     Object* officers = group("Police", root, {}, 0, false);
     scene->Police = officers;
@@ -90,9 +92,10 @@ Object* buildCutScene1() {
     scene->PoliceMan = police_on_phone(root, {8, 0, -4}, -30);
     scene->DoctorMan = doctor_room(root);
     ring_sound(root);
-    CallUi ui = call_ui(root, "Doctor: City Hospital, Dr. Reed. What happened?",
-                        "Police: A transformer blew up on Mill Road. A worker is burnt, come quickly!",
-                        [call] { call->AttendCall(); });
+    CallUi ui =
+        call_ui(root, "Doctor: City Hospital, Dr. Reed. What happened?",
+                "Police: A transformer blew up on Mill Road. A worker is burnt, come quickly!",
+                [call] { call->AttendCall(); });
     scene->CallButton = ui.button;
     call->First = ui.first;
     call->Second = ui.second;
@@ -160,9 +163,9 @@ Object* buildCutScene3() {
     Object* passenger = person("Passenger", van, {1.5, 0, 0}, 90, {0.4, 0.3, 0.6, 1}, false);
     scene->Tyres = refs({tyre});
     scene->Passangers = refs({passenger});
-    scene->Objects = refs({effect("Smoke", root, {3, 0.5, 42}, {0.5, 0.5, 0.5, 1}, 30),
-                           prim("Wreck", root, Primitive::box, {0.3, 0.3, 0.3, 1}, {3, 0.2, 44},
-                                {2, 0.4, 1.5})});
+    scene->Objects = refs(
+        {effect("Smoke", root, {3, 0.5, 42}, {0.5, 0.5, 0.5, 1}, 30),
+         prim("Wreck", root, Primitive::box, {0.3, 0.3, 0.3, 1}, {3, 0.2, 44}, {2, 0.4, 1.5})});
     scene->Objects.at(1)->set_active(false);
     scene->Cameras = refs({
         camera("HighwayCam", root, {-12, 10, -120}, {0, 0, -100}),
@@ -174,9 +177,10 @@ Object* buildCutScene3() {
     scene->PoliceMan = police_on_phone(root, {-6, 0, 48}, 60);
     scene->DoctorMan = doctor_room(root);
     ring_sound(root);
-    CallUi ui = call_ui(root, "Doctor: Hospital here. Tell me what you see.",
-                        "Police: A van lost a wheel on the highway and rolled. A passenger is lying on the road!",
-                        [call] { call->AttendCall(); });
+    CallUi ui = call_ui(
+        root, "Doctor: Hospital here. Tell me what you see.",
+        "Police: A van lost a wheel on the highway and rolled. A passenger is lying on the road!",
+        [call] { call->AttendCall(); });
     scene->CallButton = ui.button;
     call->First = ui.first;
     call->Second = ui.second;
@@ -192,7 +196,7 @@ Object* buildCutScene4() {
     Object* parked = car("ParkedCar", root, {-6, 0, -8}, 0, {0.5, 0.5, 0.55, 1});
     Object* driver1 = person("Driver1", root, {-4.5, 0, -8}, -90, {0.6, 0.4, 0.2, 1});
     Object* driver2 = person("Driver2", root, {2.5, 0, 2}, 120, {0.2, 0.4, 0.6, 1}, false);
-    driver2->transform().set_local_euler_angles({90, 120, 0});  // lying by the wreck
+    driver2->transform().set_local_euler_angles({90, 120, 0}); // lying by the wreck
 
     // The speeding car: its crash pose comes from the crash spot, its dent from the texture.
     Object* speeding = car("SpeedingCar", root, {0, 0, -62}, 0, {0.85, 0.15, 0.1, 1}, false);
@@ -207,8 +211,9 @@ Object* buildCutScene4() {
     crash->clip = {"CarCrash", 2};
     crash->play_on_awake = false;
     // Three seconds from the second waypoint to the junction: the crash sound lands on impact.
-    spline(speeding, {{0, 0, -62}, {0, 0, -38}, {0, 0, -2}}, 12, false)
-        ->on_waypoint(1, [scene] { scene->PlayCrashSound(); });
+    spline(speeding, {{0, 0, -62}, {0, 0, -38}, {0, 0, -2}}, 12, false)->on_waypoint(1, [scene] {
+        scene->PlayCrashSound();
+    });
     Object* spot = group("CrashSpot", root, {0, 1, 0});
     auto* trigger = spot->add_component<engine::BoxCollider>();
     trigger->is_trigger = true;
@@ -218,7 +223,10 @@ Object* buildCutScene4() {
     scene->Drivers = refs({driver1, driver2});
     scene->cars = refs({waiting, parked, speeding});
     scene->crashSound = crash;
-    scene->carMat = speeding->transform().find("Body")->object().get_component<engine::MeshRenderer>()
+    scene->carMat = speeding->transform()
+                        .find("Body")
+                        ->object()
+                        .get_component<engine::MeshRenderer>()
                         ->shared_material();
     scene->normalTexture = "CarBody";
     scene->breakTexture = "CarBodyDented";
@@ -232,9 +240,10 @@ Object* buildCutScene4() {
     scene->PoliceMan = police_on_phone(root, {-8, 0, 6}, 120);
     scene->DoctorMan = doctor_room(root);
     ring_sound(root);
-    CallUi ui = call_ui(root, "Doctor: City Hospital, Dr. Reed speaking.",
-                        "Police: Officer Kane. A car ran the light at Fifth Street. The driver is trapped!",
-                        [call] { call->AttendCall(); });
+    CallUi ui =
+        call_ui(root, "Doctor: City Hospital, Dr. Reed speaking.",
+                "Police: Officer Kane. A car ran the light at Fifth Street. The driver is trapped!",
+                [call] { call->AttendCall(); });
     scene->CallButton = ui.button;
     call->First = ui.first;
     call->Second = ui.second;
@@ -251,15 +260,16 @@ Object* buildCutScene5() {
     auto* talk = man->add_component<engine::Animator>();
     talk->add_state(0, {"Talking", 27, 1, false});
     talk->add_state(0, {"Collapse", 1, 1, false});
-    talk->add_transition(0, {"Talking", "Collapse", {{"HeartAttack", engine::ConditionMode::if_true, 0}}});
+    talk->add_transition(
+        0, {"Talking", "Collapse", {{"HeartAttack", engine::ConditionMode::if_true, 0}}});
     talk->on_event("Talking", 1, [scene] { scene->HeartAttack(); });
     Object* standing = person("Standing", man, {}, 0, {0.5, 0.5, 0.3, 1});
     Object* lying = person("Collapsed", man, {0, 0.3, 0.6}, 0, {0.5, 0.5, 0.3, 1}, false);
     lying->transform().set_local_euler_angles({-90, 0, 0});
     Object* friends[2];
     for (int i = 0; i < 2; ++i) {
-        friends[i] = person(i ? "Friend2" : "Friend1", root, {i ? 1.5 : -1.5, 0, 1.2}, i ? -120 : 120,
-                            {0.3, 0.3, 0.7 - 0.3 * i, 1});
+        friends[i] = person(i ? "Friend2" : "Friend1", root, {i ? 1.5 : -1.5, 0, 1.2},
+                            i ? -120 : 120, {0.3, 0.3, 0.7 - 0.3 * i, 1});
         auto* a = friends[i]->get_component<engine::Animator>();
         a->add_state(0, {"Kneel", 1, 1, true});
         a->add_state(0, {"Pulse", 1, 1, true});
@@ -297,7 +307,7 @@ Object* buildCutScene6() {
     return root;
 }
 
-}  // namespace
+} // namespace
 
 void register_city_cutscenes() {
     engine::register_template("CutScene1", buildCutScene1);
@@ -308,4 +318,4 @@ void register_city_cutscenes() {
     engine::register_template("CutScene6", buildCutScene6);
 }
 
-}  // namespace content::cutscenes
+} // namespace content::cutscenes

@@ -25,7 +25,9 @@ engine::MaterialRef paint(const engine::Color& c) {
     return m;
 }
 
-engine::Color darker(engine::Color c, double f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+engine::Color darker(engine::Color c, double f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 template <typename T>
 T* ui(const std::string& name, engine::Object* parent, engine::Vec2 center, engine::Vec2 size,
@@ -39,14 +41,14 @@ T* ui(const std::string& name, engine::Object* parent, engine::Vec2 center, engi
 }
 
 engine::Text* label(engine::Object* parent, const std::string& text, double size) {
-    auto* t = ui<engine::Text>("Text", parent, {0, 0}, parent->get_component<engine::UiElement>()->rect.size,
-                               {1, 1, 1, 1});
+    auto* t = ui<engine::Text>("Text", parent, {0, 0},
+                               parent->get_component<engine::UiElement>()->rect.size, {1, 1, 1, 1});
     t->text = text;
     t->font_size = size;
     return t;
 }
 
-}  // namespace
+} // namespace
 
 Refs refs(std::initializer_list<engine::Object*> objects) {
     return Refs(objects.begin(), objects.end());
@@ -69,8 +71,8 @@ engine::Object* prim(const std::string& name, engine::Object* parent, engine::Pr
     return o;
 }
 
-engine::Object* camera(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       const engine::Vec3& target, bool active) {
+engine::Object* camera(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, const engine::Vec3& target, bool active) {
     engine::Object* o = group(name, parent, position);
     o->transform().look_at(parent->transform().transform_point(target));
     o->add_component<engine::Camera>()->depth = SceneCameraDepth;
@@ -78,11 +80,13 @@ engine::Object* camera(const std::string& name, engine::Object* parent, const en
     return o;
 }
 
-engine::Object* person(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       double heading, engine::Color clothes, bool active) {
+engine::Object* person(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, double heading, engine::Color clothes,
+                       bool active) {
     engine::Object* o = group(name, parent, position, heading);
     prim("Body", o, engine::Primitive::capsule, clothes, {0, 0.9, 0}, {0.5, 0.45, 0.35});
-    prim("Head", o, engine::Primitive::sphere, {0.93, 0.76, 0.6, 1}, {0, 1.95, 0}, {0.32, 0.32, 0.32});
+    prim("Head", o, engine::Primitive::sphere, {0.93, 0.76, 0.6, 1}, {0, 1.95, 0},
+         {0.32, 0.32, 0.32});
     auto* a = o->add_component<engine::Animator>();
     a->add_parameter("Call", engine::ParameterKind::integer);
     a->add_state(0, {"Idle", 2, 1, true});
@@ -109,27 +113,29 @@ engine::Object* car(const std::string& name, engine::Object* parent, const engin
     return o;
 }
 
-engine::Object* animal(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       double heading, engine::Color fur, double length,
-                       std::initializer_list<const char*> clipNames, bool active) {
+engine::Object* animal(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, double heading, engine::Color fur,
+                       double length, std::initializer_list<const char*> clipNames, bool active) {
     engine::Object* o = group(name, parent, position, heading);
     const double h = 0.3 + length * 0.25;
     prim("Body", o, engine::Primitive::box, fur, {0, h, 0}, {length * 0.35, length * 0.3, length});
-    prim("Head", o, engine::Primitive::sphere, darker(fur, 0.85), {0, h + length * 0.15, length * 0.55},
-         {length * 0.28, length * 0.28, length * 0.3});
+    prim("Head", o, engine::Primitive::sphere, darker(fur, 0.85),
+         {0, h + length * 0.15, length * 0.55}, {length * 0.28, length * 0.28, length * 0.3});
     for (double x : {-1.0, 1.0})
         for (double z : {-1.0, 1.0})
             prim("Leg", o, engine::Primitive::cylinder, darker(fur, 0.7),
-                 {x * length * 0.12, h * 0.5, z * length * 0.38}, {0.12 * length, h * 0.5, 0.12 * length});
+                 {x * length * 0.12, h * 0.5, z * length * 0.38},
+                 {0.12 * length, h * 0.5, 0.12 * length});
     clips(o, clipNames);
     o->set_active(active);
     return o;
 }
 
-engine::Object* effect(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       engine::Color color, double rate, bool active) {
+engine::Object* effect(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, engine::Color color, double rate,
+                       bool active) {
     engine::Object* o = group(name, parent, position);
-    o->transform().set_local_euler_angles({-90, 0, 0});  // the cone points up
+    o->transform().set_local_euler_angles({-90, 0, 0}); // the cone points up
     auto* p = o->add_component<engine::ParticleSystem>();
     p->start_color = color;
     p->rate_over_time = rate;
@@ -144,16 +150,18 @@ engine::Animation* clips(engine::Object* object, std::initializer_list<const cha
     auto* anim = object->add_component<engine::Animation>();
     for (const char* n : names) {
         const std::string name = n;
-        const bool once = name == "Death" || name == "Attack" || name == "Attack Paw" ||
-                          name == "JumpLow";
-        anim->add_clip({name, 1, once ? engine::WrapMode::clamp_forever : engine::WrapMode::loop, {}});
+        const bool once =
+            name == "Death" || name == "Attack" || name == "Attack Paw" || name == "JumpLow";
+        anim->add_clip(
+            {name, 1, once ? engine::WrapMode::clamp_forever : engine::WrapMode::loop, {}});
     }
     return anim;
 }
 
 engine::Animator* states(engine::Object* object, std::initializer_list<const char*> names) {
     auto* a = object->add_component<engine::Animator>();
-    for (const char* n : names) a->add_state(0, {n, 1, 1, true});
+    for (const char* n : names)
+        a->add_state(0, {n, 1, 1, true});
     return a;
 }
 
@@ -179,7 +187,8 @@ engine::NavMove* nav_path(engine::Object* object, std::vector<engine::Vec3> poin
 CallUi call_ui(engine::Object* root, const std::string& doctorLine, const std::string& policeLine,
                std::function<void()> answer) {
     engine::Object* canvas = group("CallCanvas", root);
-    auto* panel = ui<engine::Image>("CallPannel", canvas, {0, -380}, {720, 180}, {0.05, 0.05, 0.1, 0.8});
+    auto* panel =
+        ui<engine::Image>("CallPannel", canvas, {0, -380}, {720, 180}, {0.05, 0.05, 0.1, 0.8});
     auto* button = ui<engine::Button>("CallButton", &panel->object(), {0, 0}, {420, 120},
                                       {0.1, 0.65, 0.2, 1}, false);
     label(&button->object(), "Answer the call", 44);
@@ -187,9 +196,11 @@ CallUi call_ui(engine::Object* root, const std::string& doctorLine, const std::s
         button->interactable = false;
         answer();
     };
-    auto* first = ui<engine::Image>("First", canvas, {-430, 330}, {900, 220}, {1, 1, 1, 0.9}, false);
+    auto* first =
+        ui<engine::Image>("First", canvas, {-430, 330}, {900, 220}, {1, 1, 1, 0.9}, false);
     label(&first->object(), doctorLine, 36)->color = {0.1, 0.1, 0.1, 1};
-    auto* second = ui<engine::Image>("Second", canvas, {430, 80}, {900, 220}, {0.85, 0.9, 1, 0.9}, false);
+    auto* second =
+        ui<engine::Image>("Second", canvas, {430, 80}, {900, 220}, {0.85, 0.9, 1, 0.9}, false);
     label(&second->object(), policeLine, 36)->color = {0.1, 0.1, 0.1, 1};
     return {&button->object(), &first->object(), &second->object()};
 }
@@ -219,7 +230,8 @@ engine::Object* doctor_room(engine::Object* root) {
     return room;
 }
 
-engine::Object* police_on_phone(engine::Object* root, const engine::Vec3& position, double heading) {
+engine::Object* police_on_phone(engine::Object* root, const engine::Vec3& position,
+                                double heading) {
     engine::Object* spot = group("PoliceMan", root, position, heading, false);
     person("Officer", spot, {0, 0, 0}, 0, policeBlue);
     car("PatrolCar", spot, {2.4, 0, 1}, 10, {0.95, 0.95, 0.95, 1});
@@ -238,4 +250,4 @@ void street(engine::Object* root, engine::Color ground) {
     }
 }
 
-}  // namespace content::cutscenes
+} // namespace content::cutscenes

@@ -3,22 +3,22 @@
 // dialogue lines, the ringing phone and the fade overlay.
 #pragma once
 
-#include <functional>
-#include <initializer_list>
-#include <string>
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/fx/mesh_renderer.h"
 #include "engine/path/path_follower.h"
 #include "engine/ui/ui.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Animation;
 class Animator;
 class NavMove;
 class SplineMove;
-}  // namespace engine
+} // namespace engine
 
 namespace content::cutscenes {
 
@@ -26,28 +26,31 @@ using Refs = std::vector<engine::Ref<engine::Object>>;
 Refs refs(std::initializer_list<engine::Object*> objects);
 
 // An empty object at a local position, turned `heading` degrees about y.
-engine::Object* group(const std::string& name, engine::Object* parent, const engine::Vec3& position = {},
-                      double heading = 0, bool active = true);
+engine::Object* group(const std::string& name, engine::Object* parent,
+                      const engine::Vec3& position = {}, double heading = 0, bool active = true);
 engine::Object* prim(const std::string& name, engine::Object* parent, engine::Primitive primitive,
                      engine::Color color, const engine::Vec3& position, const engine::Vec3& scale);
 // A camera at `position` looking at `target` (both in the parent's frame), hidden until the
 // scene shows it. Scene cameras draw over the level's own.
-engine::Object* camera(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       const engine::Vec3& target, bool active = false);
+engine::Object* camera(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, const engine::Vec3& target,
+                       bool active = false);
 // A standing person: body, head and an animator whose integer "Call" puts the phone to the
 // ear (2) and hangs up (3).
-engine::Object* person(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       double heading, engine::Color clothes, bool active = true);
+engine::Object* person(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, double heading, engine::Color clothes,
+                       bool active = true);
 // A car: body, cabin and four wheels, 4.2 units long along its forward axis.
 engine::Object* car(const std::string& name, engine::Object* parent, const engine::Vec3& position,
                     double heading, engine::Color paint, bool active = true);
 // A four-legged animal of `length` units with an animation holding `clips`.
-engine::Object* animal(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       double heading, engine::Color fur, double length,
-                       std::initializer_list<const char*> clips, bool active = true);
+engine::Object* animal(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, double heading, engine::Color fur,
+                       double length, std::initializer_list<const char*> clips, bool active = true);
 // A looping particle effect (sparks, fire, smoke, blood), hidden until shown.
-engine::Object* effect(const std::string& name, engine::Object* parent, const engine::Vec3& position,
-                       engine::Color color, double rate, bool active = false);
+engine::Object* effect(const std::string& name, engine::Object* parent,
+                       const engine::Vec3& position, engine::Color color, double rate,
+                       bool active = false);
 // Clips of 1 s (looping except "Death", "Attack", "Attack Paw", "JumpLow", which play once).
 engine::Animation* clips(engine::Object* object, std::initializer_list<const char*> names);
 // An animator with looping states; the first is the default.
@@ -84,4 +87,4 @@ inline constexpr engine::Color grass{0.3, 0.55, 0.25, 1};
 inline constexpr engine::Color doctorWhite{0.95, 0.95, 0.95, 1};
 inline constexpr engine::Color policeBlue{0.1, 0.2, 0.6, 1};
 
-}  // namespace content::cutscenes
+} // namespace content::cutscenes

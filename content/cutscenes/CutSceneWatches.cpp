@@ -1,8 +1,6 @@
 // Watched values of the call-ending City openings: whether the doctor, the policeman and the
 // call button are shown ("CutScene4.DoctorMan", "Shooting.callButton"), read from the scene
 // that started last (the shooting: the one on show).
-#include <string>
-
 #include "content/cutscenes/CutScenes.h"
 #include "engine/core/watch.h"
 #include "engine/core/world.h"
@@ -12,6 +10,8 @@
 #include "game/scenes/CutScene4.h"
 #include "game/scenes/CutScene5.h"
 #include "game/scenes/Shooting.h"
+
+#include <string>
 
 namespace content::cutscenes {
 
@@ -29,8 +29,7 @@ void watch_shown(const std::string& scene, const std::string& field,
     });
 }
 
-template <typename Scene>
-void watch_call(const std::string& scene) {
+template <typename Scene> void watch_call(const std::string& scene) {
     watch_shown<Scene>(scene, "DoctorMan", &Scene::DoctorMan);
     watch_shown<Scene>(scene, "PoliceMan", &Scene::PoliceMan);
     watch_shown<Scene>(scene, "CallButton", &Scene::CallButton);
@@ -46,7 +45,7 @@ void watch_shooting(const std::string& field, engine::Ref<engine::Object> Shooti
     });
 }
 
-}  // namespace
+} // namespace
 
 void register_cutscene_watches() {
     watch_shooting("doctorMan", &Shooting::doctorMan);
@@ -59,4 +58,4 @@ void register_cutscene_watches() {
     watch_call<CutScene5>("CutScene5");
 }
 
-}  // namespace content::cutscenes
+} // namespace content::cutscenes

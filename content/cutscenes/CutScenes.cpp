@@ -1,11 +1,11 @@
 // Registers the cut-scene templates and the cycler's timed copies of the Jungle scenes.
 #include "content/cutscenes/CutScenes.h"
 
-#include <string>
-
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "game/scenes/NextCutScene.h"
+
+#include <string>
 
 namespace content {
 
@@ -17,11 +17,11 @@ struct CycledScene {
     double seconds;
 };
 constexpr CycledScene Cycled[] = {
-    {"ChaseScene", 15}, {"TigerLionFight", 21}, {"ManThings", 12},
+    {"ChaseScene", 15}, {"TigerLionFight", 21},   {"ManThings", 12},
     {"SheepStuck", 16}, {"AnimalShootScene", 18},
 };
 
-}  // namespace
+} // namespace
 
 void register_cutscenes() {
     cutscenes::register_city_cutscenes();
@@ -39,4 +39,4 @@ void register_cutscenes() {
     }
 }
 
-}  // namespace content
+} // namespace content

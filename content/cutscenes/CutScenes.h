@@ -14,6 +14,6 @@ void register_city_cutscenes();
 void register_city_action_scenes();
 void register_jungle_scenes();
 void register_cutscene_watches();
-}  // namespace cutscenes
+} // namespace cutscenes
 
-}  // namespace content
+} // namespace content

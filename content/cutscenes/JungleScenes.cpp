@@ -1,11 +1,8 @@
 // The Jungle openings: the tiger's chase of a gazelle, the tiger-lion fight, the crocodile,
 // dog and bear accidents, the falling man, the stuck sheep, the dog attack, the elephant
 // attack and the shot deer. Each ends with the instruction panel.
-#include "content/cutscenes/CutScenes.h"
-
-#include <iterator>
-
 #include "content/cutscenes/CutSceneKit.h"
+#include "content/cutscenes/CutScenes.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/prefab.h"
@@ -38,6 +35,8 @@
 #include "game/scenes/TigerLionFight.h"
 #include "game/scenes/TigerLionFightCam.h"
 
+#include <iterator>
+
 namespace content::cutscenes {
 
 namespace {
@@ -68,7 +67,8 @@ Object* follow_camera(const std::string& name, Object* parent, const Vec3& at, O
 }
 
 // A jeep or car that drives to `to` and calls `arrived` there.
-void drive_in(Object* vehicle, std::vector<Vec3> points, double speed, std::function<void()> arrived) {
+void drive_in(Object* vehicle, std::vector<Vec3> points, double speed,
+              std::function<void()> arrived) {
     const int last = static_cast<int>(points.size()) - 1;
     spline(vehicle, std::move(points), speed, true)->on_waypoint(last, std::move(arrived));
 }
@@ -89,8 +89,10 @@ Object* buildChaseScene() {
         zone->is_trigger = true;
         zone->size = {3, 2, 3};
     }
-    auto runner = [&](const char* name, const Vec3& at, engine::Color fur, double length, double speed) {
-        Object* a = animal(name, root, at, 0, fur, length, {"Run", "Attack Paw", "Eating", "Death"});
+    auto runner = [&](const char* name, const Vec3& at, engine::Color fur, double length,
+                      double speed) {
+        Object* a =
+            animal(name, root, at, 0, fur, length, {"Run", "Attack Paw", "Eating", "Death"});
         a->add_component<engine::NavAgent>()->speed = speed;
         a->add_component<engine::Rigidbody>()->set_kinematic(true);
         a->add_component<engine::BoxCollider>()->size = {0.5, 1, length};
@@ -144,8 +146,8 @@ Object* buildCrocoAccidentScene() {
     auto* scene = root->add_component<CrocoAccidentScene>();
     jungle(root);
     prim("River", root, Primitive::box, {0.2, 0.4, 0.7, 1}, {-12, 0.02, 0}, {8, 0.05, 120});
-    Object* croco = animal("Crocodile", root, {0, 0, 12}, 90, {0.25, 0.4, 0.2, 1}, 3,
-                           {"Walk", "Death"});
+    Object* croco =
+        animal("Crocodile", root, {0, 0, 12}, 90, {0.25, 0.4, 0.2, 1}, 3, {"Walk", "Death"});
     auto* c = croco->add_component<CrocoAccident>();
     Object* jeep = car("Jeep", root, {0, 0, -40}, 0, jeepGreen);
     drive_in(jeep, {{0, 0, -40}, {0, 0, 0}, {0, 0, 9}}, 7, [c, scene] {
@@ -186,7 +188,8 @@ Object* buildBearAccidentScene() {
     auto* scene = root->add_component<BearAccidentScene>();
     jungle(root);
     prim("Road", root, Primitive::box, asphalt, {0, 0.02, 0}, {7, 0.05, 120});
-    Object* bear = animal("Bear", root, {12, 0, 10}, -90, {0.3, 0.2, 0.12, 1}, 2.2, {"Walk", "Death"});
+    Object* bear =
+        animal("Bear", root, {12, 0, 10}, -90, {0.3, 0.2, 0.12, 1}, 2.2, {"Walk", "Death"});
     nav_path(bear, {{12, 0, 10}, {-12, 0, 10}}, 1.2, true);
     auto* b = bear->add_component<BearAccident>();
     Object* jeep = car("Jeep", root, {-1.5, 0, -45}, 0, jeepGreen);
@@ -210,7 +213,9 @@ Object* buildManThings() {
     prim("blood", man, Primitive::box, {0.6, 0.05, 0.05, 1}, {0, 0.02, 0.8}, {1, 0.02, 0.8})
         ->set_active(false);
     auto* m = man->add_component<ManThings>();
-    spline(man, {{-3, 8, -3}, {2, 8, 2}, {4.6, 8, 4.6}}, 1.2, true)->on_waypoint(2, [m] { m->Fall(); });
+    spline(man, {{-3, 8, -3}, {2, 8, 2}, {4.6, 8, 4.6}}, 1.2, true)->on_waypoint(2, [m] {
+        m->Fall();
+    });
     follow_camera("HikerCam", root, {-14, 10, 8}, man, true);
     return root;
 }
@@ -220,7 +225,8 @@ Object* buildSheepStuck() {
     auto* scene = root->add_component<SheepStuck>();
     jungle(root);
     prim("Mud", root, Primitive::box, {0.35, 0.25, 0.12, 1}, {0, 0.02, 8}, {8, 0.05, 6});
-    Object* sheep = animal("Sheep", root, {-8, 0, -4}, 0, {0.92, 0.9, 0.85, 1}, 1.2, {"Walk", "Eat", "Run"});
+    Object* sheep =
+        animal("Sheep", root, {-8, 0, -4}, 0, {0.92, 0.9, 0.85, 1}, 1.2, {"Walk", "Eat", "Run"});
     spline(sheep, {{-8, 0, -4}, {-2, 0, 2}, {0, 0, 4.5}}, 1.5, true)
         ->on_waypoint(2, [scene, sheep] {
             sheep->get_component<SheepThings>()->Drinking();
@@ -238,9 +244,10 @@ Object* buildDogAttackScene() {
     jungle(root);
     Object* walker = person("Walker", root, {0, 0, 10}, 180, {0.7, 0.3, 0.3, 1});
     spline(walker, {{0, 0, 10}, {0, 0, 2}}, 0.8, true);
-    Object* dog = animal("Dog", root, {-20, 0, -10}, 45, {0.2, 0.18, 0.15, 1}, 1.3,
-                         {"Run", "JumpLow"});
-    auto* path = nav_path(dog, {{-20, 0, -10}, {-10, 0, -2}, {-4, 0, 2}, {0, 0, 3}, {6, 0, 8}}, 3, true);
+    Object* dog =
+        animal("Dog", root, {-20, 0, -10}, 45, {0.2, 0.18, 0.15, 1}, 1.3, {"Run", "JumpLow"});
+    auto* path =
+        nav_path(dog, {{-20, 0, -10}, {-10, 0, -2}, {-4, 0, 2}, {0, 0, 3}, {6, 0, 8}}, 3, true);
     auto* d = dog->add_component<DogThings>();
     path->on_waypoint(1, [d] { d->IncreaseSpeed(); });
     path->on_waypoint(2, [d] { d->Attack(); });
@@ -270,7 +277,8 @@ Object* buildAnimalShootScene() {
     Object* root = group("AnimalShootScene", nullptr);
     auto* scene = root->add_component<AnimalShootScene>();
     jungle(root);
-    Object* deer = animal("Deer", root, {-10, 0, 20}, 90, {0.6, 0.4, 0.2, 1}, 1.6, {"Trot", "Death"});
+    Object* deer =
+        animal("Deer", root, {-10, 0, 20}, 90, {0.6, 0.4, 0.2, 1}, 1.6, {"Trot", "Death"});
     spline(deer, {{-10, 0, 20}, {10, 0, 20}}, 1.2, true);
     Object* hunter = person("Hunter", root, {4, 0, -4}, -20, {0.3, 0.3, 0.2, 1});
     Object* gun = group("Muzzle", hunter, {0.3, 1.4, 0.7});
@@ -282,7 +290,8 @@ Object* buildAnimalShootScene() {
     scene->muzzle = muzzle;
     scene->animalAnim = deer->get_component<engine::Animation>();
     scene->bloodParticles = effect("bloodParticles", deer, {0, 1, 0}, {0.7, 0, 0, 1}, 30);
-    scene->blood = prim("blood", deer, Primitive::box, {0.5, 0, 0, 1}, {0, 0.02, 0}, {1.2, 0.02, 1.2});
+    scene->blood =
+        prim("blood", deer, Primitive::box, {0.5, 0, 0, 1}, {0, 0.02, 0}, {1.2, 0.02, 1.2});
     scene->blood->set_active(false);
     Object* cam = camera("ShootCam", root, {0, 3, -30}, {-10, 1, 20}, true);
     auto* moving = cam->add_component<AnimalShootCamera>();
@@ -291,7 +300,7 @@ Object* buildAnimalShootScene() {
     return root;
 }
 
-}  // namespace
+} // namespace
 
 void register_jungle_scenes() {
     engine::register_template("ChaseScene", buildChaseScene);
@@ -306,4 +315,4 @@ void register_jungle_scenes() {
     engine::register_template("AnimalShootScene", buildAnimalShootScene);
 }
 
-}  // namespace content::cutscenes
+} // namespace content::cutscenes

@@ -1,13 +1,13 @@
 // The cut-scene preview "QN_CutScenes": the browser steps through five City openings with
 // its two buttons; the cycler plays the Jungle scenes one after the other.
-#include <string>
-
 #include "content/cutscenes/CutSceneKit.h"
 #include "content/cutscenes/CutScenes.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "game/scenes/CutScenesHandler.h"
 #include "game/scenes/ForCutScenes.h"
+
+#include <string>
 
 namespace content {
 
@@ -26,7 +26,7 @@ engine::Button* button(const std::string& name, engine::Object* canvas, engine::
     return b;
 }
 
-}  // namespace
+} // namespace
 
 void build_QN_CutScenes() {
     engine::Object* browserRoot = engine::create_object("ForCutScenes");
@@ -38,13 +38,15 @@ void build_QN_CutScenes() {
     }
     engine::Object* cyclerRoot = engine::create_object("CutScenesHandler");
     auto* cycler = cyclerRoot->add_component<CutScenesHandler>();
-    for (const char* name : {"TigerChasePreview", "TigerLionFightPreview", "ManThingsPreview",
+    for (const char* name : {"ChaseScenePreview", "TigerLionFightPreview", "ManThingsPreview",
                              "SheepStuckPreview", "AnimalShootScenePreview"})
         cycler->cutScenes.push_back({name});
     cyclerRoot->set_active(false);
 
     engine::Object* canvas = engine::create_object("Canvas");
-    button("Previous", canvas, {-780, -440}, "Previous")->on_click = [browser] { browser->Previous(); };
+    button("Previous", canvas, {-780, -440}, "Previous")->on_click = [browser] {
+        browser->Previous();
+    };
     button("Next", canvas, {780, -440}, "Next")->on_click = [browser] { browser->Next(); };
     // The Jungle reel takes the screen from the browsed scene.
     button("JungleReel", canvas, {0, -440}, "Jungle reel")->on_click = [browserRoot, cyclerRoot] {
@@ -53,4 +55,4 @@ void build_QN_CutScenes() {
     };
 }
 
-}  // namespace content
+} // namespace content

@@ -1,10 +1,10 @@
 // Sets one clip's speed on its object's animation when the object starts.
 #pragma once
 
-#include <string>
-
 #include "engine/anim/animation.h"
 #include "engine/core/component.h"
+
+#include <string>
 
 class AnimSpeedAdjustment : public engine::Component {
 public:

@@ -21,13 +21,13 @@ void AnimalShootCamera::ForwardTrue() {
     forward = true;
     count = 2;
     speed += 15.565;
-    transform().child(0)->object().set_active(true);
+    scenes::Need(transform().child(0), "the camera's effect child").object().set_active(true);
     invoke(&AnimalShootCamera::AgainFalse, 5.1);
 }
 
 void AnimalShootCamera::AgainFalse() {
     forward = false;
-    transform().child(0)->object().set_active(false);
+    scenes::Need(transform().child(0), "the camera's effect child").object().set_active(false);
 }
 
 void AnimalShootCamera::update() {
@@ -35,4 +35,6 @@ void AnimalShootCamera::update() {
     scenes::LookAt(*this, scenes::TargetAt(targets, count));
 }
 
-void AnimalShootCamera::on_disable() { scenes::EndChain(*this); }
+void AnimalShootCamera::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -2,9 +2,9 @@
 // fast with its lens effect (child 0) on.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class AnimalShootCamera : public engine::Component {
 public:

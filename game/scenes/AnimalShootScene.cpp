@@ -20,6 +20,10 @@ void AnimalShootScene::PlayDeath() {
     invoke(&AnimalShootScene::OnPanel, 1.2);
 }
 
-void AnimalShootScene::OnPanel() { scenes::ShowInstructionPanel(); }
+void AnimalShootScene::OnPanel() {
+    scenes::ShowInstructionPanel();
+}
 
-void AnimalShootScene::on_disable() { scenes::EndChain(*this); }
+void AnimalShootScene::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -4,9 +4,10 @@
 #include "engine/core/world.h"
 #include "game/scenes/CallSequence.h"
 #include "game/scenes/CutScene1.h"
+#include "game/scenes/SceneSteps.h"
 
 void AttendCall1::AttendCall() {
-    CutScene1* scene = CutScene1::instance;
-    start_routine(scenes::CallSequence({scene->DoctorMan, scene->PoliceMan, First, Second},
+    CutScene1& scene = scenes::Need(CutScene1::instance, "the CutScene1 on show");
+    start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::Skip));
 }

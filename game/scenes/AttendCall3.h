@@ -1,5 +1,5 @@
-// The emergency call that answers the burst tyre (CutScene3): the doctor and the policeman on the
-// phone, then the hand-over to the instruction panel. Wired to the scene's call button.
+// The emergency call that answers the lost tyre on the highway (CutScene3): the doctor and the
+// policeman on the phone, then the hand-over to the instruction panel. Wired to the call button.
 #pragma once
 
 #include "engine/core/component.h"

@@ -4,9 +4,10 @@
 #include "engine/core/world.h"
 #include "game/scenes/CallSequence.h"
 #include "game/scenes/CutScene4.h"
+#include "game/scenes/SceneSteps.h"
 
 void AttendCall4::AttendCall() {
-    CutScene4* scene = CutScene4::instance;
-    start_routine(scenes::CallSequence({scene->DoctorMan, scene->PoliceMan, First, Second},
+    CutScene4& scene = scenes::Need(CutScene4::instance, "the CutScene4 on show");
+    start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::Panel));
 }

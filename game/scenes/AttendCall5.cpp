@@ -4,9 +4,10 @@
 #include "engine/core/world.h"
 #include "game/scenes/CallSequence.h"
 #include "game/scenes/CutScene5.h"
+#include "game/scenes/SceneSteps.h"
 
 void AttendCall5::AttendCall() {
-    CutScene5* scene = CutScene5::instance;
-    start_routine(scenes::CallSequence({scene->DoctorMan, scene->PoliceMan, First, Second},
+    CutScene5& scene = scenes::Need(CutScene5::instance, "the CutScene5 on show");
+    start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::PanelWithText));
 }

@@ -3,12 +3,15 @@
 
 #include "engine/core/world.h"
 #include "game/scenes/CallSequence.h"
+#include "game/scenes/SceneSteps.h"
 #include "game/scenes/Shooting.h"
 
 void AttendCall6::AttendCall() {
-    Shooting* scene = engine::find_object_of_type<Shooting>();
-    start_routine(scenes::CallSequence({scene->doctorMan, scene->policeMan, First, Second},
+    Shooting& scene = scenes::Need(engine::find_object_of_type<Shooting>(), "the shooting scene");
+    start_routine(scenes::CallSequence({scene.doctorMan, scene.policeMan, First, Second},
                                        scenes::CallEnding::PanelWithText));
 }
 
-void AttendCall6::on_disable() { stop_all_routines(); }
+void AttendCall6::on_disable() {
+    stop_all_routines();
+}

@@ -1,5 +1,5 @@
-// The emergency call that answers the shooting (Shooting): the doctor and the policeman on the
-// phone, then the hand-over to the instruction panel. Wired to the scene's call button.
+// The emergency call that answers the street shooting (Shooting): the doctor and the policeman on
+// the phone, then the hand-over to the instruction panel. Wired to the call button.
 #pragma once
 
 #include "engine/core/component.h"

@@ -2,10 +2,13 @@
 #include "game/scenes/BearAccident.h"
 
 #include "engine/path/nav_move.h"
+#include "game/scenes/SceneSteps.h"
 
-void BearAccident::start() { anim = get_component<engine::Animation>(); }
+void BearAccident::start() {
+    anim = get_component<engine::Animation>();
+}
 
 void BearAccident::Hit() {
     anim->play("Death");
-    get_component<engine::NavMove>()->stop();
+    scenes::Need(get_component<engine::NavMove>(), "the bear's path").stop();
 }

@@ -8,7 +8,9 @@ void BearAccidentScene::start() {
     invoke(&BearAccidentScene::OnCamera, 3);
 }
 
-void BearAccidentScene::OnCamera() { scenes::SwitchCamera(cam1, cam2); }
+void BearAccidentScene::OnCamera() {
+    scenes::SwitchCamera(cam1, cam2);
+}
 
 void BearAccidentScene::Complete() {
     if (object().active_in_hierarchy()) invoke(&BearAccidentScene::OnPanel, 2);

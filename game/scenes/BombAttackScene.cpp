@@ -12,9 +12,11 @@ engine::Object* SpawnAt(const engine::Template& templ, const engine::Ref<engine:
     return engine::instantiate(templ, t.position(), t.rotation());
 }
 
-}  // namespace
+} // namespace
 
-void BombAttackScene::start() { invoke(&BombAttackScene::OnCamera, 4); }
+void BombAttackScene::start() {
+    invoke(&BombAttackScene::OnCamera, 4);
+}
 
 void BombAttackScene::OnCamera() {
     scenes::SwitchCamera(cam1, cam2);
@@ -26,7 +28,9 @@ void BombAttackScene::PlusCount() {
     invoke(&BombAttackScene::OnPanel, 17);
 }
 
-void BombAttackScene::OnPanel() { scenes::ShowInstructionPanel(); }
+void BombAttackScene::OnPanel() {
+    scenes::ShowInstructionPanel();
+}
 
 void BombAttackScene::ShootMisile() {
     if (object().active_in_hierarchy()) invoke(&BombAttackScene::MakeMisile, 3);
@@ -54,7 +58,10 @@ void BombAttackScene::MakeMisile4() {
 }
 
 void BombAttackScene::MakeExplosion() {
-    for (int i = 0; i < 4; ++i) SpawnAt(explosion, explosionPoints.at(i));
+    for (int i = 0; i < 4; ++i)
+        SpawnAt(explosion, explosionPoints.at(i));
 }
 
-void BombAttackScene::on_disable() { scenes::EndChain(*this); }
+void BombAttackScene::on_disable() {
+    scenes::EndChain(*this);
+}

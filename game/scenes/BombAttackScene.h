@@ -2,10 +2,10 @@
 // follows the last one into the town, explosions; then the instruction panel.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
+
+#include <vector>
 
 class CameraBomb;
 

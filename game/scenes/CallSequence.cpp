@@ -33,4 +33,4 @@ engine::Routine CallSequence(CallCast cast, CallEnding ending) {
     ShowInstructionPanel(ending == CallEnding::PanelWithText);
 }
 
-}  // namespace scenes
+} // namespace scenes

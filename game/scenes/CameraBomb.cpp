@@ -29,4 +29,6 @@ engine::Routine CameraBomb::Approach() {
     count += 1;
 }
 
-void CameraBomb::on_disable() { stop_all_routines(); }
+void CameraBomb::on_disable() {
+    stop_all_routines();
+}

@@ -2,9 +2,9 @@
 // the scene hands it) and stops 5 units short, always turned to face it.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class CameraBomb : public engine::Component {
 public:

@@ -29,4 +29,6 @@ engine::Routine CameraEffect::Filming() {
     count = 4;
 }
 
-void CameraEffect::on_disable() { stop_all_routines(); }
+void CameraEffect::on_disable() {
+    stop_all_routines();
+}

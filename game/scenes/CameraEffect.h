@@ -2,9 +2,9 @@
 // to the next of its list as the scene goes on (five targets).
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class CameraEffect : public engine::Component {
 public:

@@ -9,7 +9,9 @@ void CrocoAccidentScene::start() {
     invoke(&CrocoAccidentScene::OnCamera, 4);
 }
 
-void CrocoAccidentScene::OnCamera() { scenes::SwitchCamera(cam1, cam2); }
+void CrocoAccidentScene::OnCamera() {
+    scenes::SwitchCamera(cam1, cam2);
+}
 
 void CrocoAccidentScene::Complete() {
     if (object().active_in_hierarchy()) invoke(&CrocoAccidentScene::OnPanel, 2);

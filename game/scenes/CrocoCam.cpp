@@ -3,7 +3,9 @@
 
 #include "game/scenes/SceneCamera.h"
 
-void CrocoCam::start() { start_routine(Filming()); }
+void CrocoCam::start() {
+    start_routine(Filming());
+}
 
 void CrocoCam::update() {
     if (back)

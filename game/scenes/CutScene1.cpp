@@ -79,7 +79,9 @@ void CutScene1::OnDoctor() {
     invoke(&CutScene1::OnCallBt, 10);
 }
 
-void CutScene1::OnCallBt() { Show(CallButton); }
+void CutScene1::OnCallBt() {
+    Show(CallButton);
+}
 
 void CutScene1::on_disable() {
     scenes::EndChain(*this);

@@ -2,9 +2,9 @@
 // cars arriving; after the fade the doctor's phone rings and the call button shows.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class CutScene1 : public engine::Component {
 public:

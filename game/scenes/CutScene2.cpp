@@ -14,12 +14,12 @@ using scenes::SwitchCamera;
 namespace {
 
 void SetOff(const engine::Ref<engine::Object>& mover) {
-    auto* path = mover->get_component<engine::SplineMove>();
-    path->start_on_start = true;
-    path->start_move();
+    auto& path = scenes::Need(mover->get_component<engine::SplineMove>(), "a car's path");
+    path.start_on_start = true;
+    path.start_move();
 }
 
-}  // namespace
+} // namespace
 
 void CutScene2::start() {
     engine::set_time_scale(2);
@@ -49,8 +49,10 @@ engine::Routine CutScene2::Moving() {
     SwitchCamera(Cameras.at(5), Cameras.at(6));
     for (int i : {1, 2}) {
         Show(Civilian.at(i));
-        Civilian.at(i)->get_component<engine::SplineMove>()->start_move();
-        Civilian.at(i)->get_component<engine::Animator>()->play("Running");
+        scenes::Need(Civilian.at(i)->get_component<engine::SplineMove>(), "a runner's path")
+            .start_move();
+        scenes::Need(Civilian.at(i)->get_component<engine::Animator>(), "a runner's animator")
+            .play("Running");
     }
     co_await engine::seconds(7);
     // Off and on again restarts the fade.

@@ -2,9 +2,9 @@
 // the crash, the police arrive and the doctor is called (no ringing in this one).
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class CutScene2 : public engine::Component {
 public:

@@ -38,7 +38,8 @@ void CutScene3::NextToNextCam() {
 
 void CutScene3::OnTyre() {
     scenes::Detach(*Tyres.at(0));
-    Tyres.at(0)->get_component<engine::Animator>()->set_bool("TyreOut", true);
+    scenes::Need(Tyres.at(0)->get_component<engine::Animator>(), "the tyre's animator")
+        .set_bool("TyreOut", true);
     invoke(&CutScene3::OnPassengers, 4);
 }
 

@@ -2,9 +2,9 @@
 // thrown out, the police arrive and the doctor's phone rings.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class CutScene3 : public engine::Component {
 public:

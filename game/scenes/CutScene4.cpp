@@ -40,7 +40,7 @@ void CutScene4::OnDrivers() {
 void CutScene4::OnCar() {
     Hide(Cameras.at(3));
     Show(cars.at(2));
-    cars.at(2)->get_component<engine::SplineMove>()->start_move();
+    scenes::Need(cars.at(2)->get_component<engine::SplineMove>(), "the car's path").start_move();
     Show(Cameras.at(4));
     invoke(&CutScene4::OnPolice, 10);
 }
@@ -57,11 +57,17 @@ void CutScene4::OnDoctor() {
     invoke(&CutScene4::OnCallBt, 3);
 }
 
-void CutScene4::OnCallBt() { Show(CallButton); }
+void CutScene4::OnCallBt() {
+    Show(CallButton);
+}
 
-void CutScene4::PlayCrashSound() { invoke(&CutScene4::PlayCrash, 3); }
+void CutScene4::PlayCrashSound() {
+    invoke(&CutScene4::PlayCrash, 3);
+}
 
-void CutScene4::PlayCrash() { crashSound->play(); }
+void CutScene4::PlayCrash() {
+    crashSound->play();
+}
 
 void CutScene4::on_disable() {
     scenes::EndChain(*this);

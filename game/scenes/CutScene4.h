@@ -2,12 +2,12 @@
 // another (the crash trigger `Hitcar` dents it), the police, the doctor's phone.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/fx/material.h"
+
+#include <string>
+#include <vector>
 
 class CutScene4 : public engine::Component {
 public:

@@ -12,10 +12,11 @@ using scenes::SwitchCamera;
 namespace {
 
 engine::Animator& AnimatorOf(const engine::Ref<engine::Object>& character) {
-    return *character->get_component_in_children<engine::Animator>(true);
+    return scenes::Need(character->get_component_in_children<engine::Animator>(true),
+                        "a character's animator");
 }
 
-}  // namespace
+} // namespace
 
 void CutScene5::start() {
     engine::set_time_scale(2);
@@ -33,7 +34,9 @@ void CutScene5::OnCamera() {
     invoke(&CutScene5::NextCamera, 13);
 }
 
-void CutScene5::NextCamera() { SwitchCamera(Cameras.at(1), Cameras.at(2)); }
+void CutScene5::NextCamera() {
+    SwitchCamera(Cameras.at(1), Cameras.at(2));
+}
 
 void CutScene5::HeartAttack() {
     AnimatorOf(Characters.at(0)).set_bool("HeartAttack", true);
@@ -60,7 +63,9 @@ void CutScene5::OnDoctor() {
     invoke(&CutScene5::OnCallBt, 3);
 }
 
-void CutScene5::OnCallBt() { Show(CallButton); }
+void CutScene5::OnCallBt() {
+    Show(CallButton);
+}
 
 void CutScene5::on_disable() {
     scenes::EndChain(*this);

@@ -2,9 +2,9 @@
 // the others check on him, and the doctor's phone rings.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class CutScene5 : public engine::Component {
 public:

@@ -12,4 +12,6 @@ void CutScene6::start() {
     invoke(&CutScene6::OnInstruction, 3);
 }
 
-void CutScene6::OnInstruction() { scenes::ShowInstructionPanel(true); }
+void CutScene6::OnInstruction() {
+    scenes::ShowInstructionPanel(true);
+}

@@ -2,10 +2,10 @@
 // each for as long as its own NextCutScene says, and starts again after the last.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
+
+#include <vector>
 
 class CutScenesHandler : public engine::Component {
 public:

@@ -3,10 +3,18 @@
 
 #include "engine/core/world.h"
 
-void DestroyThis::start() { invoke(&DestroyThis::DestroyNow, 4); }
+void DestroyThis::start() {
+    invoke(&DestroyThis::DestroyNow, 4);
+}
 
-void DestroyThis::DestroyNow() { engine::destroy(&object()); }
+void DestroyThis::DestroyNow() {
+    engine::destroy(&object());
+}
 
-void DestroyThis::on_collision_enter(engine::Collision&) { DestroyNow(); }
+void DestroyThis::on_collision_enter(engine::Collision&) {
+    DestroyNow();
+}
 
-void DestroyThis::on_destroy() { cancel_invoke(); }
+void DestroyThis::on_destroy() {
+    cancel_invoke();
+}

@@ -7,7 +7,9 @@ void DogAccidentScene::start() {
     invoke(&DogAccidentScene::OnCamera, 4.5);
 }
 
-void DogAccidentScene::OnCamera() { scenes::SwitchCamera(cam1, cam2); }
+void DogAccidentScene::OnCamera() {
+    scenes::SwitchCamera(cam1, cam2);
+}
 
 void DogAccidentScene::Complete() {
     if (object().active_in_hierarchy()) invoke(&DogAccidentScene::OnPanel, 2);

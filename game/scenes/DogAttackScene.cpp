@@ -3,6 +3,10 @@
 
 #include "game/scenes/SceneSteps.h"
 
-void DogAttackScene::OnPanel() { scenes::ShowInstructionPanel(); }
+void DogAttackScene::OnPanel() {
+    scenes::ShowInstructionPanel();
+}
 
-void DogAttackScene::on_disable() { scenes::HideIfThere(cam); }
+void DogAttackScene::on_disable() {
+    scenes::HideIfThere(cam);
+}

@@ -4,7 +4,9 @@
 #include "game/scenes/SceneCamera.h"
 #include "game/scenes/SceneSteps.h"
 
-void DogCam::start() { start_routine(Filming()); }
+void DogCam::start() {
+    start_routine(Filming());
+}
 
 void DogCam::update() {
     if (left) scenes::Glide(*this, -engine::vec_right, 1);
@@ -19,4 +21,6 @@ engine::Routine DogCam::Filming() {
     scenes::Detach(object());
 }
 
-void DogCam::on_disable() { stop_all_routines(); }
+void DogCam::on_disable() {
+    stop_all_routines();
+}

@@ -10,9 +10,13 @@ void DogThings::start() {
     anim->set_speed("Run", 0.57);
 }
 
-void DogThings::IncreaseSpeed() { sm->agent().speed += 0.72; }
+void DogThings::IncreaseSpeed() {
+    sm->agent().speed += 0.72;
+}
 
-void DogThings::Attack() { invoke(&DogThings::Jump, 2.5); }
+void DogThings::Attack() {
+    invoke(&DogThings::Jump, 2.5);
+}
 
 void DogThings::Jump() {
     anim->play("JumpLow");
@@ -29,4 +33,6 @@ void DogThings::ResumeIt() {
     anim->play("Run");
 }
 
-void DogThings::on_disable() { scenes::EndChain(*this); }
+void DogThings::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -3,4 +3,6 @@
 
 #include "engine/core/world.h"
 
-void DontDestroy::start() { engine::world().dont_destroy_on_load(&object()); }
+void DontDestroy::start() {
+    engine::world().dont_destroy_on_load(&object());
+}

@@ -19,4 +19,6 @@ void ElephantAttack::PlayRun() {
     anim->play("Run");
 }
 
-void ElephantAttack::on_disable() { scenes::EndChain(*this); }
+void ElephantAttack::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -10,8 +10,12 @@ void SetIK(engine::Object& handle, bool on) {
         if (auto* handler = parent->get_component_in_parent<IKHandler>()) handler->ikActive = on;
 }
 
-}  // namespace
+} // namespace
 
-void EnableIK::on_enable() { SetIK(object(), true); }
+void EnableIK::on_enable() {
+    SetIK(object(), true);
+}
 
-void EnableIK::on_disable() { SetIK(object(), false); }
+void EnableIK::on_disable() {
+    SetIK(object(), false);
+}

@@ -5,4 +5,6 @@ void FollowDestiny::start() {
     if (!nm) nm = get_component<engine::NavAgent>();
 }
 
-void FollowDestiny::update() { nm->set_destination(destiny->transform().position()); }
+void FollowDestiny::update() {
+    nm->set_destination(destiny->transform().position());
+}

@@ -1,22 +1,24 @@
 // Keeps the browsed index in the stored "CutScenes".
 #include "game/scenes/ForCutScenes.h"
 
-#include <algorithm>
-
 #include "engine/core/world.h"
 #include "engine/storage/prefs.h"
 #include "game/shared/PrefKeys.h"
 
+#include <algorithm>
+
 namespace {
 
-int Shown() { return engine::prefs::get_int(PrefKeys::CutScenes); }
+int Shown() {
+    return engine::prefs::get_int(PrefKeys::CutScenes);
+}
 
 void ShowIndex(int v) {
     engine::prefs::set_int(PrefKeys::CutScenes, v);
     engine::world().load_scene(engine::world().active_scene().build_index);
 }
 
-}  // namespace
+} // namespace
 
 void ForCutScenes::start() {
     engine::set_time_scale(2);

@@ -2,9 +2,9 @@
 // its two buttons step the stored index within 0 to 4 and reload the scene.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class ForCutScenes : public engine::Component {
 public:

@@ -13,8 +13,7 @@ void GoToDestination::start() {
 }
 
 void GoToDestination::update() {
-    if (nm->is_enabled())
-        nm->set_destination(destinationPoints.at(count)->transform().position());
+    if (nm->is_enabled()) nm->set_destination(destinationPoints.at(count)->transform().position());
 }
 
 void GoToDestination::on_trigger_enter(engine::Collider& other) {
@@ -53,6 +52,10 @@ void GoToDestination::GazelleDeath() {
     invoke(&GoToDestination::OnPanel, 1.7);
 }
 
-void GoToDestination::OnPanel() { scenes::ShowInstructionPanel(true); }
+void GoToDestination::OnPanel() {
+    scenes::ShowInstructionPanel(true);
+}
 
-void GoToDestination::on_disable() { scenes::EndChain(*this); }
+void GoToDestination::on_disable() {
+    scenes::EndChain(*this);
+}

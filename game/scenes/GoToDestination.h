@@ -2,11 +2,11 @@
 // point, the tiger speeds up behind it, strikes, and both show the instruction panel.
 #pragma once
 
-#include <vector>
-
 #include "engine/anim/animation.h"
 #include "engine/core/component.h"
 #include "engine/path/nav_agent.h"
+
+#include <vector>
 
 class GoToDestination : public engine::Component {
 public:

@@ -11,8 +11,7 @@ void GoToDestination2::start() {
 }
 
 void GoToDestination2::update() {
-    if (nm->is_enabled())
-        nm->set_destination(destinationPoints.at(count)->transform().position());
+    if (nm->is_enabled()) nm->set_destination(destinationPoints.at(count)->transform().position());
 }
 
 engine::Routine GoToDestination2::Running() {

@@ -1,11 +1,11 @@
 // A lone running animal that falls after a short run, then the instruction panel.
 #pragma once
 
-#include <vector>
-
 #include "engine/anim/animation.h"
 #include "engine/core/component.h"
 #include "engine/path/nav_agent.h"
+
+#include <vector>
 
 class GoToDestination2 : public engine::Component {
 public:

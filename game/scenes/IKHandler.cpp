@@ -15,7 +15,7 @@ void Place(engine::Animator& a, engine::IkGoal goal, const engine::Ref<engine::O
     a.set_ik_rotation(goal, hand->transform().rotation());
 }
 
-}  // namespace
+} // namespace
 
 void IKHandler::on_animator_ik(int) {
     engine::Animator& a = *animator;

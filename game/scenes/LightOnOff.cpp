@@ -20,4 +20,6 @@ void LightOnOff::LightOff() {
     invoke(&LightOnOff::LightOn, BlinkSeconds);
 }
 
-void LightOnOff::on_disable() { cancel_invoke(); }
+void LightOnOff::on_disable() {
+    cancel_invoke();
+}

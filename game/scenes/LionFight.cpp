@@ -36,7 +36,9 @@ void LionFight::PlayAttack2() {
     invoke(&LionFight::PlayWalk3, 1.3);
 }
 
-void LionFight::PlayWalk3() { anim->play("Walk"); }
+void LionFight::PlayWalk3() {
+    anim->play("Walk");
+}
 
 void LionFight::ResumeIt() {
     path->resume();
@@ -54,8 +56,14 @@ void LionFight::Death() {
     invoke(&LionFight::Dead, 1.4);
 }
 
-void LionFight::Dead() { anim->play("Death"); }
+void LionFight::Dead() {
+    anim->play("Death");
+}
 
-void LionFight::TrueDont() { dont = true; }
+void LionFight::TrueDont() {
+    dont = true;
+}
 
-void LionFight::on_disable() { scenes::EndChain(*this); }
+void LionFight::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -2,11 +2,11 @@
 // moves, and at the end it falls.
 #pragma once
 
-#include <string>
-
 #include "engine/anim/animation.h"
 #include "engine/core/component.h"
 #include "engine/path/spline_move.h"
+
+#include <string>
 
 class LionFight : public engine::Component {
 public:

@@ -3,7 +3,9 @@
 
 #include "game/scenes/SceneSteps.h"
 
-void ManThings::start() { anim = get_component<engine::Animator>(); }
+void ManThings::start() {
+    anim = get_component<engine::Animator>();
+}
 
 void ManThings::Fall() {
     anim->set_bool("Fall", true);
@@ -12,6 +14,10 @@ void ManThings::Fall() {
         invoke(&ManThings::OnPanel, 1.5);
 }
 
-void ManThings::OnPanel() { scenes::ShowInstructionPanel(); }
+void ManThings::OnPanel() {
+    scenes::ShowInstructionPanel();
+}
 
-void ManThings::on_disable() { cancel_invoke(); }
+void ManThings::on_disable() {
+    cancel_invoke();
+}

@@ -5,7 +5,7 @@
 
 class Movement : public engine::Component {
 public:
-    engine::Vec3 movementVector{0};  // units per second
+    engine::Vec3 movementVector{0}; // units per second
 
     void update() override;
 };

@@ -8,8 +8,12 @@ void SetAll(const std::vector<engine::Ref<engine::Object>>& objects, bool active
         if (engine::Object* object = o.get()) object->set_active(active);
 }
 
-}  // namespace
+} // namespace
 
-void OffOnObjects::on_enable() { SetAll(objects, false); }
+void OffOnObjects::on_enable() {
+    SetAll(objects, false);
+}
 
-void OffOnObjects::on_disable() { SetAll(objects, true); }
+void OffOnObjects::on_disable() {
+    SetAll(objects, true);
+}

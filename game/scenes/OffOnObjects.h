@@ -1,9 +1,9 @@
 // Objects that give way while this one is shown, and come back when it hides.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class OffOnObjects : public engine::Component {
 public:

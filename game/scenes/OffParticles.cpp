@@ -2,9 +2,11 @@
 #include "game/scenes/OffParticles.h"
 
 void OffParticles::start() {
-    for (const auto& p : particles) p->set_active(true);
+    for (const auto& p : particles)
+        p->set_active(true);
 }
 
 void OffParticles::OffThem() {
-    for (const auto& p : particles) p->set_active(false);
+    for (const auto& p : particles)
+        p->set_active(false);
 }

@@ -1,9 +1,9 @@
 // Effects of a stunt track that burn until the robot turns into its car.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class OffParticles : public engine::Component {
 public:

@@ -2,9 +2,11 @@
 #include "game/scenes/OnOffObjects.h"
 
 void OnOffObjects::on_enable() {
-    for (const auto& o : objects) o->set_active(true);
+    for (const auto& o : objects)
+        o->set_active(true);
 }
 
 void OnOffObjects::on_disable() {
-    for (const auto& o : objects) o->set_active(false);
+    for (const auto& o : objects)
+        o->set_active(false);
 }

@@ -1,9 +1,9 @@
 // Objects that show with this one and hide with it.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 class OnOffObjects : public engine::Component {
 public:

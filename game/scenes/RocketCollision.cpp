@@ -4,7 +4,9 @@
 #include "engine/core/log.h"
 #include "game/scenes/SceneSteps.h"
 
-void RocketCollision::start() { rb = get_component<engine::Rigidbody>(); }
+void RocketCollision::start() {
+    rb = get_component<engine::Rigidbody>();
+}
 
 void RocketCollision::on_collision_enter(engine::Collision&) {
     engine::debug_log("Count+");

@@ -3,7 +3,9 @@
 
 #include "engine/core/world.h"
 
-void Rotate::start() { angle = transform().euler_angles(); }
+void Rotate::start() {
+    angle = transform().euler_angles();
+}
 
 void Rotate::update() {
     angle.y += 100 * engine::time().delta_time;

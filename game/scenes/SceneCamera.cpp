@@ -1,9 +1,9 @@
 // The glide and the turn of the self-moving scene cameras.
 #include "game/scenes/SceneCamera.h"
 
-#include <limits>
-
 #include "engine/core/world.h"
+
+#include <limits>
 
 namespace scenes {
 
@@ -27,4 +27,4 @@ double DistanceTo(const engine::Component& camera, const engine::Ref<engine::Obj
     return engine::distance(camera.transform().position(), t->transform().position());
 }
 
-}  // namespace scenes
+} // namespace scenes

@@ -2,9 +2,9 @@
 // scaled by the frame's game time, and the turn towards the current target.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+
+#include <vector>
 
 namespace scenes {
 
@@ -17,4 +17,4 @@ engine::Ref<engine::Object> TargetAt(const std::vector<engine::Ref<engine::Objec
                                      int count);
 double DistanceTo(const engine::Component& camera, const engine::Ref<engine::Object>& target);
 
-}  // namespace scenes
+} // namespace scenes

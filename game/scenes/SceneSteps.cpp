@@ -13,16 +13,21 @@ void SwitchCamera(const engine::Ref<engine::Object>& from, const engine::Ref<eng
     to->set_active(true);
 }
 
-void Show(const engine::Ref<engine::Object>& object) { object->set_active(true); }
+void Show(const engine::Ref<engine::Object>& object) {
+    object->set_active(true);
+}
 
-void Hide(const engine::Ref<engine::Object>& object) { object->set_active(false); }
+void Hide(const engine::Ref<engine::Object>& object) {
+    object->set_active(false);
+}
 
 void HideIfThere(const engine::Ref<engine::Object>& object) {
     if (engine::Object* o = object.get()) o->set_active(false);
 }
 
 void PlayRingSound() {
-    engine::find_object("CallRingSound")->get_component<engine::AudioSource>()->play();
+    engine::Object& ring = Need(engine::find_object("CallRingSound"), "the object CallRingSound");
+    Need(ring.get_component<engine::AudioSource>(), "the ringing sound").play();
 }
 
 void SetInstructionText() {
@@ -43,7 +48,8 @@ void HideCallPanel(const engine::Ref<engine::Object>& callButton) {
 }
 
 void SetCall(const engine::Ref<engine::Object>& character, int value) {
-    character->get_component_in_children<engine::Animator>(true)->set_integer("Call", value);
+    Need(character->get_component_in_children<engine::Animator>(true), "a caller's animator")
+        .set_integer("Call", value);
 }
 
 void EndChain(engine::Component& chain) {
@@ -51,6 +57,8 @@ void EndChain(engine::Component& chain) {
     chain.stop_all_routines();
 }
 
-void Detach(engine::Object& object) { object.transform().set_parent(nullptr, true); }
+void Detach(engine::Object& object) {
+    object.transform().set_parent(nullptr, true);
+}
 
-}  // namespace scenes
+} // namespace scenes

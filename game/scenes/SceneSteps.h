@@ -2,12 +2,17 @@
 // hand-over to the instruction panel, and the end of a chain when its scene is hidden.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
 namespace scenes {
+
+// A part the scene must carry (a component, a child): a missing one is reported like a
+// missing reference, which the engine logs before going on, instead of crashing.
+template <typename T> T& Need(T* part, const char* what) {
+    if (!part) throw engine::MissingReference(what);
+    return *part;
+}
 
 // Camera a→b: hide `from`, show `to`.
 void SwitchCamera(const engine::Ref<engine::Object>& from, const engine::Ref<engine::Object>& to);
@@ -34,4 +39,4 @@ void EndChain(engine::Component& chain);
 // Detaches to the scene root, keeping the world pose.
 void Detach(engine::Object& object);
 
-}  // namespace scenes
+} // namespace scenes

@@ -1,10 +1,10 @@
 // A rescued sheep that walks back to its flock.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/path/nav_agent.h"
+
+#include <vector>
 
 class SheepSaved : public engine::Component {
 public:

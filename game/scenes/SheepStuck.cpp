@@ -5,7 +5,9 @@
 #include "game/scenes/SceneSteps.h"
 #include "game/scenes/SheepThings.h"
 
-void SheepStuck::StartDoing() { invoke(&SheepStuck::ForwardTrue, 2); }
+void SheepStuck::StartDoing() {
+    invoke(&SheepStuck::ForwardTrue, 2);
+}
 
 void SheepStuck::ForwardTrue() {
     forward = true;
@@ -19,14 +21,18 @@ void SheepStuck::ForwardFalse() {
     const engine::Quat q = t.local_rotation();
     t.set_local_euler_angles({q.x, 0, q.z});
     t.translate({0, -0.8, 0}, engine::Space::world);
-    sheep->get_component<SheepThings>()->PlayRun();
+    scenes::Need(sheep->get_component<SheepThings>(), "the sheep's SheepThings").PlayRun();
     invoke(&SheepStuck::OnPanel, 2);
 }
 
-void SheepStuck::OnPanel() { scenes::ShowInstructionPanel(); }
+void SheepStuck::OnPanel() {
+    scenes::ShowInstructionPanel();
+}
 
 void SheepStuck::update() {
     if (forward) sheep->transform().translate({0, 0, 1.5 * engine::time().delta_time});
 }
 
-void SheepStuck::on_disable() { scenes::EndChain(*this); }
+void SheepStuck::on_disable() {
+    scenes::EndChain(*this);
+}

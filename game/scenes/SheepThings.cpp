@@ -11,4 +11,6 @@ void SheepThings::Drinking() {
     anim->play("Eat");
 }
 
-void SheepThings::PlayRun() { anim->play("Run"); }
+void SheepThings::PlayRun() {
+    anim->play("Run");
+}

@@ -13,9 +13,11 @@ using scenes::Show;
 namespace {
 constexpr double ShotForce = 6000;
 constexpr double ReloadSeconds = 2.5;
-}  // namespace
+} // namespace
 
-void Shooting::start() { invoke(&Shooting::StartThings, 5.3); }
+void Shooting::start() {
+    invoke(&Shooting::StartThings, 5.3);
+}
 
 void Shooting::StartThings() {
     anim->set_bool("Shoot", true);
@@ -42,7 +44,8 @@ void Shooting::FalseShooter() {
 }
 
 void Shooting::OnPoliceCar() {
-    car->get_component<engine::SplineMove>()->set_enabled(true);
+    scenes::Need(car->get_component<engine::SplineMove>(), "the police car's path")
+        .set_enabled(true);
     Show(policeCar);
     invoke(&Shooting::OnPoliceMan, 11.5);
 }
@@ -59,7 +62,9 @@ void Shooting::OnDoctorMan() {
     invoke(&Shooting::OnCallBt, 3);
 }
 
-void Shooting::OnCallBt() { Show(callButton); }
+void Shooting::OnCallBt() {
+    Show(callButton);
+}
 
 void Shooting::StopIt() {
     if (shoot) delay = true;
@@ -73,7 +78,8 @@ void Shooting::fixed_update() {
     if (!shoot || !delay) return;
     const engine::Transform& muzzlePoint = bulletPoint->transform();
     g = engine::instantiate(bullet, muzzlePoint.position(), muzzlePoint.rotation());
-    g->get_component<engine::Rigidbody>()->add_force(g->transform().forward() * ShotForce);
+    scenes::Need(g->get_component<engine::Rigidbody>(), "the bullet's rigid body")
+        .add_force(g->transform().forward() * ShotForce);
     muzzle->play();
     delay = false;
     invoke(&Shooting::StopIt, ReloadSeconds);

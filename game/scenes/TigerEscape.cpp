@@ -3,6 +3,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/scenes/SceneSteps.h"
 
 void TigerEscape::start() {
     count = 0;
@@ -12,15 +13,15 @@ void TigerEscape::start() {
 }
 
 void TigerEscape::update() {
-    if (nm->is_enabled())
-        nm->set_destination(destinationPoints.at(count)->transform().position());
+    if (nm->is_enabled()) nm->set_destination(destinationPoints.at(count)->transform().position());
 }
 
 void TigerEscape::on_trigger_enter(engine::Collider& other) {
     engine::Rigidbody* body = other.attached_rigidbody();
     engine::Object& comer = body ? body->object() : other.object();
     if (comer.compare_tag("Player") || comer.name() == "Vehicle") {
-        get_component<engine::BoxCollider>()->set_enabled(false);
+        scenes::Need(get_component<engine::BoxCollider>(), "the tiger's box collider")
+            .set_enabled(false);
         nm->set_enabled(true);
         anim->play("Run");
     }

@@ -2,11 +2,11 @@
 // along its points and disappears at the last one.
 #pragma once
 
-#include <vector>
-
 #include "engine/anim/animation.h"
 #include "engine/core/component.h"
 #include "engine/path/nav_agent.h"
+
+#include <vector>
 
 class TigerEscape : public engine::Component {
 public:

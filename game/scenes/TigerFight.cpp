@@ -37,7 +37,9 @@ void TigerFight::Attack3() {
     invoke(&TigerFight::PlayWalk2, 1.3);
 }
 
-void TigerFight::PlayWalk2() { anim->play("Walk"); }
+void TigerFight::PlayWalk2() {
+    anim->play("Walk");
+}
 
 void TigerFight::ResumeIt() {
     path->resume();
@@ -65,8 +67,14 @@ void TigerFight::AttackNow() {
     invoke(&TigerFight::AttackPaw, 1.2);
 }
 
-void TigerFight::AttackPaw() { anim->play("Attack Paw"); }
+void TigerFight::AttackPaw() {
+    anim->play("Attack Paw");
+}
 
-void TigerFight::TrueDont() { TigerLionFight::secondTurn = true; }
+void TigerFight::TrueDont() {
+    TigerLionFight::secondTurn = true;
+}
 
-void TigerFight::on_disable() { scenes::EndChain(*this); }
+void TigerFight::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -2,11 +2,11 @@
 // play extra moves, first set before `TrueDont`, second set after.
 #pragma once
 
-#include <string>
-
 #include "engine/anim/animation.h"
 #include "engine/core/component.h"
 #include "engine/path/spline_move.h"
+
+#include <string>
 
 class TigerFight : public engine::Component {
 public:

@@ -17,6 +17,10 @@ void TigerLionFight::OnCamera() {
     invoke(&TigerLionFight::OnPanel, 5.8);
 }
 
-void TigerLionFight::OnPanel() { scenes::ShowInstructionPanel(); }
+void TigerLionFight::OnPanel() {
+    scenes::ShowInstructionPanel();
+}
 
-void TigerLionFight::on_disable() { scenes::EndChain(*this); }
+void TigerLionFight::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -3,4 +3,6 @@
 
 #include "game/scenes/SceneCamera.h"
 
-void TigerLionFightCam::update() { scenes::LookAt(*this, camTarget); }
+void TigerLionFightCam::update() {
+    scenes::LookAt(*this, camTarget);
+}

@@ -9,14 +9,18 @@ namespace {
 constexpr double NearDistance = 5;
 }
 
-void TowerCam::start() { invoke(&TowerCam::TrueRight, 2.2); }
+void TowerCam::start() {
+    invoke(&TowerCam::TrueRight, 2.2);
+}
 
 void TowerCam::TrueRight() {
     right = true;
     invoke(&TowerCam::FalseRight, 5.7);
 }
 
-void TowerCam::FalseRight() { right = false; }
+void TowerCam::FalseRight() {
+    right = false;
+}
 
 void TowerCam::update() {
     if (scenes::DistanceTo(*this, target) > NearDistance)
@@ -26,4 +30,6 @@ void TowerCam::update() {
     scenes::LookAt(*this, target);
 }
 
-void TowerCam::on_disable() { scenes::EndChain(*this); }
+void TowerCam::on_disable() {
+    scenes::EndChain(*this);
+}

@@ -11,7 +11,8 @@ void TowerShockScene::start() {
 }
 
 void TowerShockScene::OnParticles() {
-    for (int i : {0, 1}) sparkParticles.at(i)->object().set_active(true);
+    for (int i : {0, 1})
+        sparkParticles.at(i)->object().set_active(true);
     invoke(&TowerShockScene::WorkerAnim, 0.175);
 }
 
@@ -38,6 +39,10 @@ void TowerShockScene::Worker3() {
     invoke(&TowerShockScene::OnPanel, 1);
 }
 
-void TowerShockScene::OnPanel() { scenes::ShowInstructionPanel(); }
+void TowerShockScene::OnPanel() {
+    scenes::ShowInstructionPanel();
+}
 
-void TowerShockScene::on_disable() { scenes::EndChain(*this); }
+void TowerShockScene::on_disable() {
+    scenes::EndChain(*this);
+}

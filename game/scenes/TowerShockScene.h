@@ -2,11 +2,11 @@
 // he falls and lies on the ground; then the instruction panel.
 #pragma once
 
-#include <vector>
-
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/fx/particle_system.h"
+
+#include <vector>
 
 class TowerShockScene : public engine::Component {
 public:

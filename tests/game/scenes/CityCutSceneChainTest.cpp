@@ -1,18 +1,19 @@
 // The City openings as built from their templates: when the call button shows, where a
 // chain waits for its bound step, and what hiding a scene mid-chain leaves behind.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "content/register.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
+#include "engine/fx/mesh_renderer.h"
 #include "engine/path/spline_move.h"
 #include "engine/platform/services.h"
 #include "game/scenes/CutScene1.h"
 #include "game/scenes/CutScene2.h"
 #include "support/test_world.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -32,21 +33,24 @@ protected:
         EXPECT_NE(t, nullptr) << path;
         return t->object();
     }
-    bool call_shown() const { return part("CallCanvas/CallPannel/CallButton").active_in_hierarchy(); }
+    bool call_shown() const {
+        return part("CallCanvas/CallPannel/CallButton").active_in_hierarchy();
+    }
 
     engine::Object* root = nullptr;
 };
 
 struct CallTime {
     const char* scene;
-    double seconds;  // game time from the scene's start to its call button
+    double seconds; // game time from the scene's start to its call button
 };
 
 TEST_F(CityCutSceneChainTest, CallButtonShowsWhenTheChainEnds) {
     // CutScene1 waits for its police car and CutScene5 for its collapse: both are bound in
     // the scene, so these times include them.
     const CallTime cases[] = {
-        {"CutScene4", 38}, {"CutScene3", 46}, {"Shooting", 36.2}, {"CutScene5", 43}, {"CutScene1", 60.2},
+        {"CutScene4", 38}, {"CutScene3", 46},   {"Shooting", 36.2},
+        {"CutScene5", 43}, {"CutScene1", 60.2},
     };
     for (const CallTime& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -109,6 +113,22 @@ TEST_F(CityCutSceneChainTest, HidingCutScene2StopsItsSequence) {
     EXPECT_FALSE(part("DoctorMan").active_self());
 }
 
+TEST_F(CityCutSceneChainTest, SpeedingCarCrashesIntoTheJunction) {
+    open("CutScene4");
+    const auto& body = part("SpeedingCar/Body").get_component<engine::MeshRenderer>()->material();
+    game_seconds(1);
+    EXPECT_EQ(body.main_texture(), "CarBody");
+    game_seconds(18); // the car set off at 18 s and passes its second waypoint at 20 s
+    EXPECT_FALSE(part("Driver2").active_self());
+    EXPECT_FALSE(part("SpeedingCar").get_component<engine::AudioSource>()->is_playing());
+    game_seconds(4.5); // at the junction by 23 s
+    EXPECT_TRUE(part("SpeedingCar").get_component<engine::AudioSource>()->is_playing());
+    EXPECT_TRUE(part("Driver2").active_self());
+    EXPECT_EQ(body.main_texture(), "CarBodyDented");
+    EXPECT_EQ(part("SpeedingCar").get_component<engine::Animator>()->get_integer("Count"), 2);
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(CityCutSceneChainTest, CutScene2CallsTheDoctorWithoutRinging) {
     open("CutScene2");
     // The flagger's wave at 0.5 s starts the sequence; the doctor comes 59 s later.
@@ -121,4 +141,4 @@ TEST_F(CityCutSceneChainTest, CutScene2CallsTheDoctorWithoutRinging) {
     EXPECT_TRUE(call_shown());
 }
 
-}  // namespace
+} // namespace

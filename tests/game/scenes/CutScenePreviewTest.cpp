@@ -1,9 +1,5 @@
 // The preview tools: the cycler wraps from the last template to the first and replaces a
 // lone template with a fresh copy; the browser keeps its stored index within 0 to 4.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/storage/scratch_prefs.h"
@@ -12,6 +8,9 @@
 #include "game/scenes/NextCutScene.h"
 #include "game/shared/PrefKeys.h"
 #include "support/test_world.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -32,7 +31,8 @@ protected:
         engine::Object* o = engine::create_object("CutScenesHandler");
         o->set_active(false);
         auto* c = o->add_component<CutScenesHandler>();
-        for (const char* n : names) c->cutScenes.push_back({n});
+        for (const char* n : names)
+            c->cutScenes.push_back({n});
         o->set_active(true);
         return c;
     }
@@ -49,7 +49,7 @@ TEST_F(CutScenePreviewTest, CyclerWrapsToTheFirstTemplate) {
         EXPECT_EQ(shown(*c), name);
         const engine::Ref<engine::Object> before = c->currentScene;
         c->InstantiateCutScenes();
-        EXPECT_FALSE(before);  // one cut scene on show at a time
+        EXPECT_FALSE(before); // one cut scene on show at a time
     }
     EXPECT_EQ(shown(*c), "PreviewC");
     EXPECT_EQ(c->cutSceneCounter, 0);
@@ -60,7 +60,7 @@ TEST_F(CutScenePreviewTest, CyclerReplacesALoneTemplateWithAFreshCopy) {
     const engine::Ref<engine::Object> first = c->currentScene;
     c->InstantiateCutScenes();
     EXPECT_EQ(shown(*c), "PreviewA");
-    EXPECT_FALSE(first);  // the old copy is gone at once
+    EXPECT_FALSE(first); // the old copy is gone at once
     EXPECT_EQ(c->cutSceneCounter, 0);
 }
 
@@ -77,7 +77,7 @@ TEST_F(CutScenePreviewTest, TimedTemplateHandsOverAndDisablingClears) {
 
 struct BrowseCase {
     int stored;
-    bool next;  // else Previous
+    bool next; // else Previous
     int after;
     bool reloads;
 };
@@ -96,7 +96,7 @@ TEST_F(CutScenePreviewTest, BrowserStepsWithinItsFiveScenes) {
         }
     });
     const BrowseCase cases[] = {
-        {0, false, 0, false}, {0, true, 1, true}, {3, true, 4, true},
+        {0, false, 0, false}, {0, true, 1, true},  {3, true, 4, true},
         {4, true, 4, false},  {4, false, 3, true}, {2, false, 1, true},
     };
     for (const BrowseCase& bc : cases) {
@@ -115,4 +115,4 @@ TEST_F(CutScenePreviewTest, BrowserStepsWithinItsFiveScenes) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,5 @@
 // The Jungle openings: the chase's timing on both animals, the fighters' two sets of bound
 // moves, and the panel steps that must not fire while their scene is hidden.
-#include <gtest/gtest.h>
-
 #include "content/register.h"
 #include "engine/anim/animation.h"
 #include "engine/core/prefab.h"
@@ -18,6 +16,8 @@
 #include "game/scenes/TigerLionFight.h"
 #include "support/test_world.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A mission controller that only holds the instruction panel and one level's record.
@@ -33,7 +33,8 @@ protected:
         panel = engine::create_object("InstructionPannel");
         panel->set_active(false);
         manager->InstructionPannel = panel;
-        manager->InstructionText = engine::create_object("InstructionText")->add_component<engine::Text>();
+        manager->InstructionText =
+            engine::create_object("InstructionText")->add_component<engine::Text>();
         manager->_ambulanceLevels.resize(1);
         manager->_ambulanceLevels[0].levelInstruction = "Take the gazelle to the vet.";
         KR_GameManager::instance = manager;
@@ -60,10 +61,10 @@ TEST_F(JungleSceneTest, ChaseRunsOnBothAnimalsAndEndsInThePanel) {
     engine::Object& tiger = part(root, "Tiger");
     engine::Object& gazelle = part(root, "Gazelle");
     const ChaseStep steps[] = {
-        {2.4, 4, 3.5, "Run", false},     {2.6, 5.5, 3.5, "Run", false},
-        {4.8, 5.5, 4.7, "Run", false},   {7.0, 5.5, 6.3, "Run", false},
+        {2.4, 4, 3.5, "Run", false},           {2.6, 5.5, 3.5, "Run", false},
+        {4.8, 5.5, 4.7, "Run", false},         {7.0, 5.5, 6.3, "Run", false},
         {10.5, 5.5, 6.3, "Attack Paw", false}, {11.2, 5.5, 6.3, "Eating", false},
-        {12.8, 5.5, 6.3, "Eating", false}, {12.9, 5.5, 6.3, "Eating", true},
+        {12.8, 5.5, 6.3, "Eating", false},     {12.9, 5.5, 6.3, "Eating", true},
     };
     const double start = world.time().time;
     for (const ChaseStep& s : steps) {
@@ -99,8 +100,7 @@ TEST_F(JungleSceneTest, GazelleCountsEachDestinyZoneOnce) {
 }
 
 // A fighter on a looping path with its model's clips, and nothing bound.
-template <typename Fighter>
-Fighter* fighter(engine::SplineMove*& path) {
+template <typename Fighter> Fighter* fighter(engine::SplineMove*& path) {
     engine::Object* body = engine::create_object("Fighter");
     path = body->add_component<engine::SplineMove>();
     path->points = {{0, 0, 0}, {0, 0, 50}};
@@ -108,7 +108,8 @@ Fighter* fighter(engine::SplineMove*& path) {
     path->loop_type = engine::LoopType::loop;
     path->start_on_start = true;
     auto* clips = engine::create_object("Model", body)->add_component<engine::Animation>();
-    for (const char* c : {"Walk", "Attack", "Attack Paw", "Roar", "Death"}) clips->add_clip({c, 1, engine::WrapMode::loop, {}});
+    for (const char* c : {"Walk", "Attack", "Attack Paw", "Roar", "Death"})
+        clips->add_clip({c, 1, engine::WrapMode::loop, {}});
     return body->add_component<Fighter>();
 }
 
@@ -116,7 +117,7 @@ TEST_F(JungleSceneTest, TigerSwitchesFromFirstToSecondMoves) {
     TigerLionFight::secondTurn = false;
     engine::SplineMove* path = nullptr;
     auto* tiger = fighter<TigerFight>(path);
-    game_seconds(12);  // past the tiger's opening moves
+    game_seconds(12); // past the tiger's opening moves
     EXPECT_FALSE(path->is_paused());
     tiger->PlayAnimSecond("Roar");
     EXPECT_FALSE(path->is_paused());
@@ -189,4 +190,4 @@ TEST_F(JungleSceneTest, PanelStepsWaitForTheirSceneToBeShown) {
     EXPECT_TRUE(panel->active_self());
 }
 
-}  // namespace
+} // namespace

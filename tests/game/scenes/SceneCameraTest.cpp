@@ -1,12 +1,12 @@
 // The self-moving scene cameras: when they move, how fast, and which target they face.
-#include <gtest/gtest.h>
-
 #include "engine/core/world.h"
 #include "game/scenes/AnimalShootCamera.h"
 #include "game/scenes/CameraBomb.h"
 #include "game/scenes/CameraEffect.h"
 #include "game/scenes/TowerCam.h"
 #include "support/test_world.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +21,10 @@ protected:
     }
     // Angle between the camera's forward axis and the direction to `target`.
     static double aim_error(const engine::Object& cam, const engine::Object& target) {
-        const Vec3 to = engine::normalized(target.transform().position() - cam.transform().position());
-        return glm::degrees(std::acos(std::clamp(glm::dot(cam.transform().forward(), to), -1.0, 1.0)));
+        const Vec3 to =
+            engine::normalized(target.transform().position() - cam.transform().position());
+        return glm::degrees(
+            std::acos(std::clamp(glm::dot(cam.transform().forward(), to), -1.0, 1.0)));
     }
 };
 
@@ -35,11 +37,12 @@ struct EffectCase {
 TEST_F(SceneCameraTest, CameraEffectTurnsToEachTargetOnTime) {
     engine::Object* cam = at("Cam", {0, 0, 0});
     auto* effect = cam->add_component<CameraEffect>();
-    for (int i = 0; i < 5; ++i) effect->targets.push_back(at("Target", {10.0 * i - 20, 0, 100}));
+    for (int i = 0; i < 5; ++i)
+        effect->targets.push_back(at("Target", {10.0 * i - 20, 0, 100}));
     const EffectCase cases[] = {
-        {1, 0, true}, {4.2, 0, true}, {4.4, 1, false}, {8.0, 1, false}, {8.2, 2, true},
-        {12.2, 2, true}, {12.4, 2, false}, {15.2, 2, false}, {15.4, 3, false},
-        {20.2, 3, false}, {20.4, 4, false}, {40, 4, false},
+        {1, 0, true},     {4.2, 0, true},   {4.4, 1, false},  {8.0, 1, false},
+        {8.2, 2, true},   {12.2, 2, true},  {12.4, 2, false}, {15.2, 2, false},
+        {15.4, 3, false}, {20.2, 3, false}, {20.4, 4, false}, {40, 4, false},
     };
     for (const EffectCase& c : cases) {
         game_seconds(c.time - world.time().time);
@@ -53,7 +56,8 @@ TEST_F(SceneCameraTest, CameraEffectTurnsToEachTargetOnTime) {
 TEST_F(SceneCameraTest, CameraEffectGlidesOnlyWhileForward) {
     engine::Object* cam = at("Cam", {0, 0, 0});
     auto* effect = cam->add_component<CameraEffect>();
-    for (int i = 0; i < 5; ++i) effect->targets.push_back(at("Target", {0, 0, 500}));
+    for (int i = 0; i < 5; ++i)
+        effect->targets.push_back(at("Target", {0, 0, 500}));
     game_seconds(4.3);
     EXPECT_NEAR(cam->transform().position().z, 3.5 * 4.3, 0.1);
     const double stopped = cam->transform().position().z;
@@ -69,7 +73,7 @@ TEST_F(SceneCameraTest, CameraBombStopsWithinFiveUnitsAndKeepsFacing) {
     engine::Object* second = at("Second", {0, 0, 60});
     bomb->targets = {first, second};
     game_seconds(12.9);
-    EXPECT_NEAR(cam->transform().position().z, 0, 1e-9);  // waits 13 s
+    EXPECT_NEAR(cam->transform().position().z, 0, 1e-9); // waits 13 s
     game_seconds(0.5);
     EXPECT_NEAR(cam->transform().position().z, 7 * 0.4, 0.2);
     game_seconds(0.7);
@@ -77,7 +81,8 @@ TEST_F(SceneCameraTest, CameraBombStopsWithinFiveUnitsAndKeepsFacing) {
     EXPECT_EQ(cam->transform().parent()->object().name(), "Launcher");
     EXPECT_EQ(bomb->count, 1);
     game_seconds(20);
-    const double gap = engine::distance(cam->transform().position(), second->transform().position());
+    const double gap =
+        engine::distance(cam->transform().position(), second->transform().position());
     EXPECT_LE(gap, 5.0);
     EXPECT_GT(gap, 5.0 - 7.0 / 60);
     // A target that shifts within reach is followed by turning only.
@@ -96,7 +101,7 @@ TEST_F(SceneCameraTest, TowerCamSlidesOnlyBetweenItsTimesWhenClose) {
     EXPECT_NEAR(engine::magnitude(cam->transform().position()), 0, 1e-9);
     game_seconds(0.2);
     EXPECT_GT(engine::magnitude(cam->transform().position()), 0.5);
-    game_seconds(5.6);  // 7.95 s: the slide is over
+    game_seconds(5.6); // 7.95 s: the slide is over
     const Vec3 after = cam->transform().position();
     game_seconds(3);
     // Done sliding; it only closes in again to 5 units and then holds.
@@ -149,4 +154,4 @@ TEST_F(SceneCameraTest, AnimalShootCameraRunsSlowThenFast) {
     }
 }
 
-}  // namespace
+} // namespace

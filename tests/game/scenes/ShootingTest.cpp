@@ -1,16 +1,16 @@
 // The shooting opening: one 4 s window fires exactly two bullets, 2.5 s apart; the chain
 // ends with the call button, and hiding the scene mid-chain stops it.
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "game/scenes/Shooting.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/path/spline_move.h"
 #include "engine/physics/rigidbody.h"
-#include "game/scenes/Shooting.h"
 #include "support/test_world.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(ShootingTest, OneWindowFiresExactlyTwoBullets) {
     game_seconds(7.6);
     EXPECT_TRUE(shots.empty());
     EXPECT_EQ(scene->shooter->transform().position(), engine::Vec3(4, 0, 2));
-    game_seconds(4.2);  // 11.8 s: the window (7.7 s to 11.7 s) has closed
+    game_seconds(4.2); // 11.8 s: the window (7.7 s to 11.7 s) has closed
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_NEAR(shots[0], 7.7, 0.05);
     EXPECT_GE(shots[1] - shots[0], 2.5 - 1e-9);
@@ -80,7 +80,7 @@ TEST_F(ShootingTest, BoundStartShootingOnlyReadiesAnOpenWindow) {
     game_seconds(7);
     scene->StartShooting();
     EXPECT_FALSE(scene->delay);
-    game_seconds(1.5);  // first shot at 7.7 s, gun reloading
+    game_seconds(1.5); // first shot at 7.7 s, gun reloading
     ASSERT_EQ(shots.size(), 1u);
     scene->StartShooting();
     frames(2);
@@ -90,18 +90,18 @@ TEST_F(ShootingTest, BoundStartShootingOnlyReadiesAnOpenWindow) {
 TEST_F(ShootingTest, ChainEndsWithCallButtonAndRingingPhone) {
     game_seconds(13.6);
     EXPECT_TRUE(scene->shooter->active_self());
-    game_seconds(0.2);  // 13.8 s: the gunman has run off
+    game_seconds(0.2); // 13.8 s: the gunman has run off
     EXPECT_FALSE(scene->shooter->active_self());
-    game_seconds(1);  // 14.8 s
+    game_seconds(1); // 14.8 s
     EXPECT_TRUE(scene->policeCar->active_self());
     EXPECT_TRUE(scene->car->get_component<engine::SplineMove>()->is_moving());
-    game_seconds(18.3);  // 33.1 s
+    game_seconds(18.3); // 33.1 s
     EXPECT_FALSE(scene->doctorMan->active_self());
     EXPECT_FALSE(ring->is_playing());
     game_seconds(0.2);
     EXPECT_TRUE(scene->doctorMan->active_self());
     EXPECT_TRUE(ring->is_playing());
-    game_seconds(2.8);  // 36.1 s
+    game_seconds(2.8); // 36.1 s
     EXPECT_FALSE(scene->callButton->active_self());
     game_seconds(0.2);
     EXPECT_TRUE(scene->callButton->active_self());
@@ -118,4 +118,4 @@ TEST_F(ShootingTest, HidingMidChainStopsItAndHidesTheCallPanel) {
     EXPECT_FALSE(scene->callButton->active_self());
 }
 
-}  // namespace
+} // namespace
