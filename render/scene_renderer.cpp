@@ -37,7 +37,8 @@ void main() {
     world_pos = w.xyz;
     world_normal = normal_matrix * normal;
     color = color_in;
-    light_pos = light_view_proj * w;
+    // Looked up a little off the surface, so a face does not shadow itself in stripes.
+    light_pos = light_view_proj * (w + vec4(normalize(world_normal) * 0.12, 0.0));
     gl_Position = view_proj * (model * vec4(position, 1.0));
 }
 )";

@@ -119,6 +119,18 @@ TEST_F(WindowTest, MeshesAreLitShadowedAndCutAtTheFarClip) {
     EXPECT_TRUE(near(at(320, 180), rgb_of(cam->background), 2));
 }
 
+TEST_F(WindowTest, TheWorldIsSeenLeftHandedWithYUp) {
+    // Looking along +z: +x lands on the right, +y at the top.
+    camera_at({0, 0, -10}, {0, 0, 0});
+    shape(engine::Primitive::box, {3, 0, 0}, {1, 0, 0, 1});
+    shape(engine::Primitive::box, {0, 3, 0}, {0, 1, 0, 1});
+    frames(1);
+    EXPECT_GT(at(320 + 100, 180).r, 150);
+    EXPECT_LT(at(320 - 100, 180).r, 100);
+    EXPECT_GT(at(320, 180 - 100).g, 150);
+    EXPECT_LT(at(320, 180 + 100).g, 100);
+}
+
 TEST_F(WindowTest, ParticlesShowAsSoftDots) {
     camera_at({0, 0, -10}, {0, 0, 0});
     engine::Object* o = engine::create_object("Smoke");
