@@ -637,7 +637,15 @@ void World::apply_scene_loads() {
                 }
             sweep();
         } else {
-            build_scene(load.build_index, load.kind == PendingLoad::additive);
+            try {
+                build_scene(load.build_index, load.kind == PendingLoad::additive);
+            } catch (const std::exception& e) {
+                // Inside a frame nobody can take the error: log it and let the game go on.
+                // Outside one (a run's first scene) the caller reports it.
+                if (!stepping_) throw;
+                error_log("scene \"" + scene_name(load.build_index) +
+                          "\" could not be built: " + e.what());
+            }
         }
     }
 }

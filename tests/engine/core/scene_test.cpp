@@ -26,6 +26,7 @@ protected:
         register_scene(100, "First", [] { create_object("FirstRoot"); ++g_built; });
         register_scene(101, "Second", [] { create_object("SecondRoot"); });
         register_scene(105, "Overlay", [] { create_object("OverlayRoot"); });
+        register_scene(106, "Broken", [] { throw std::runtime_error("levels.json: level 3: field \"Timer\" is -5"); });
     }
 };
 
@@ -61,6 +62,17 @@ TEST_F(SceneTest, LoadDuringFrameHappensAtItsEnd) {
     EXPECT_EQ(find_object("L"), nullptr);
     EXPECT_THROW(world.load_scene(107), std::out_of_range);
     EXPECT_THROW(world.load_scene("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(SceneTest, ABrokenSceneLoadedInAFrameIsLoggedAndTheGameGoesOn) {
+    world.load_scene(100);
+    EXPECT_THROW(world.load_scene("Broken"), std::runtime_error) << "outside a frame";
+    auto* loader = create_object("L")->add_component<Loader>();
+    loader->target = "Broken";
+    frames(2);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("\"Broken\" could not be built"), std::string::npos);
+    EXPECT_NE(errors()[0].find("Timer"), std::string::npos);
 }
 
 TEST_F(SceneTest, TemplatesBuildFreshCopiesWiredBeforeAwake) {
