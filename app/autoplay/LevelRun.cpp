@@ -26,11 +26,12 @@ double WallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The level as the front end stores it before loading the level scene.
+// The level as the front end stores it before loading the level scene, with the ambulance
+// the player chose last (the first one in a fresh folder).
 void StoreLevel(const LevelRequest& r) {
     engine::prefs::set_int(PrefKeys::Mode, r.mode);
     engine::prefs::set_int(r.mode == 2 ? PrefKeys::CurrentLevel2 : PrefKeys::CurrentLevel, r.level);
-    engine::prefs::set_int(PrefKeys::CurrentVehicle, 0);
+    engine::prefs::set_int(PrefKeys::CurrentVehicle, engine::prefs::get_int(PrefKeys::CurrentVehicle));
 }
 
 std::string WhereStuck(const Screen& screen, const LevelBot& bot) {

@@ -240,8 +240,9 @@ void LevelBot::walk(engine::Joystick& stick, double dt) {
     activity_ = "walking";
 }
 
+// The pedals go back to the player: the car takes the input axes again.
 void LevelBot::let_go_of_car() {
-    if (engine::VehicleController* car = car_.get()) car->set_controls({});
+    if (engine::VehicleController* car = car_.get()) car->use_input();
     car_ = nullptr;
     driver_.reset();
 }

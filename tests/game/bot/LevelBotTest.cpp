@@ -6,6 +6,7 @@
 #include "../../engine/physics/physics_fixture.h"
 #include "engine/character/character_controller.h"
 #include "engine/character/orbit_camera.h"
+#include "engine/input/input.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/ui.h"
 #include "engine/vehicle/vehicle_controller.h"
@@ -201,6 +202,15 @@ TEST_F(LevelBotTest, DrivesAlongTheRouteGuideIntoTheTriggerTheArrowPointsAt) {
     EXPECT_LT(t, 25);
     EXPECT_LT(closest_to_corner, 10);  // round the corner, not across the block
     EXPECT_EQ(bot->activity(), "driving");
+    EXPECT_FALSE(controller->uses_input());
+
+    // Taken away, the bot hands the pedals back to the player.
+    engine::destroy(&bot->object());
+    seconds(0.1);
+    EXPECT_TRUE(controller->uses_input());
+    engine::set_axis("Vertical", 1);
+    steps(2);
+    EXPECT_EQ(controller->applied_controls().throttle, 1);
 }
 
 TEST_F(LevelBotTest, BacksUpAndTriesAgainWhenAWallBlocksTheTurn) {
