@@ -467,6 +467,8 @@ engine::Routine KR_GameManager::StandtoSitwaiting() {
 
 void KR_GameManager::PumpHeartFun() {
     PumpHeart = true;
+    // A spray completed earlier in the level hid the fill image; the pump needs it seen too.
+    ParkingImage->object().set_active(true);
     SetRobotAnimator("CheckUp", 2);
 }
 
