@@ -43,7 +43,8 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+// Compiled once per number of point lights, so the light loop has a fixed length.
+const char* kLitFragment = R"(
 in vec3 world_pos;
 in vec3 world_normal;
 in vec4 light_pos;
@@ -55,10 +56,11 @@ uniform sampler2DShadow shadow_map;
 uniform vec3 eye;
 uniform float far_clip;
 uniform vec3 fog_color;
-uniform int point_count;
-uniform vec3 point_pos[4];
-uniform vec3 point_color[4];
-uniform float point_range[4];
+#if POINT_LIGHTS > 0
+uniform vec3 point_pos[POINT_LIGHTS];
+uniform vec3 point_color[POINT_LIGHTS];
+uniform float point_range[POINT_LIGHTS];
+#endif
 out vec4 fragment;
 float shadow_at(vec3 p) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -72,11 +74,13 @@ void main() {
     vec3 light = ambient * (0.7 + 0.6 * (n.y * 0.5 + 0.5)) + sun_color * sun;
     // A weak fill from the viewer keeps the sides turned away from the sun readable.
     light += sun_color * 0.3 * max(dot(n, normalize(eye - world_pos)), 0.0);
-    for (int i = 0; i < point_count; ++i) {
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 d = point_pos[i] - world_pos;
         float k = clamp(1.0 - length(d) / point_range[i], 0.0, 1.0);
         light += point_color[i] * k * k * max(dot(n, normalize(d)), 0.0);
     }
+#endif
     // A soft shoulder instead of a hard clip: bright sunlit faces keep their shading.
     vec3 c = 1.0 - exp(-1.6 * color.rgb * light);
     float fog = smoothstep(far_clip * 0.55, far_clip, length(world_pos - eye));
@@ -128,6 +132,33 @@ glm::vec3 rgb(const engine::Color& c, double intensity = 1) {
     return {float(c.r * intensity), float(c.g * intensity), float(c.b * intensity)};
 }
 
+// Half sizes of the unit primitives, in enum order (box, sphere, cylinder, capsule, plane).
+constexpr glm::vec3 kHalfExtents[5] = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.5f, 1, 0.5f}, {5, 0, 5}};
+
+// The six planes of a view's clip volume, to skip what it cannot see.
+class Frustum {
+public:
+    explicit Frustum(const glm::mat4& m) {
+        const glm::vec4 row[4] = {{m[0][0], m[1][0], m[2][0], m[3][0]},
+                                  {m[0][1], m[1][1], m[2][1], m[3][1]},
+                                  {m[0][2], m[1][2], m[2][2], m[3][2]},
+                                  {m[0][3], m[1][3], m[2][3], m[3][3]}};
+        for (int i = 0; i < 3; ++i) {
+            planes_[2 * i] = row[3] + row[i];
+            planes_[2 * i + 1] = row[3] - row[i];
+        }
+        for (glm::vec4& p : planes_) p /= glm::length(glm::vec3(p));
+    }
+    bool sees(const glm::vec3& center, float radius) const {
+        for (const glm::vec4& p : planes_)
+            if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+        return true;
+    }
+
+private:
+    glm::vec4 planes_[6];
+};
+
 glm::mat4 model_matrix(const engine::Transform& t) {
     const glm::mat4 rotation = glm::mat4_cast(glm::quat(t.rotation()));
     return glm::scale(glm::translate(glm::mat4(1), to_vec3(t.position())) * rotation, to_vec3(t.lossy_scale()));
@@ -139,7 +170,9 @@ struct SceneRenderer::Item {
     int mesh;
     bool opaque;
     bool casts_shadow;
-    const engine::Transform* transform;
+    glm::mat4 model;
+    glm::vec3 center;
+    float radius;
     glm::vec4 color;
 };
 
@@ -153,7 +186,10 @@ struct SceneRenderer::Run {
 };
 
 SceneRenderer::SceneRenderer() {
-    lit_ = std::make_unique<Shader>(kLitVertex, kLitFragment);
+    for (size_t n = 0; n <= kMaxPointLights; ++n) {
+        const std::string fragment = "#version 330 core\n#define POINT_LIGHTS " + std::to_string(n) + "\n" + kLitFragment;
+        lit_[n] = std::make_unique<Shader>(kLitVertex, fragment.c_str());
+    }
     depth_ = std::make_unique<Shader>(kDepthVertex, kDepthFragment);
     particle_ = std::make_unique<Shader>(kParticleVertex, kParticleFragment);
     for (int p = 0; p < 5; ++p) {
@@ -221,6 +257,27 @@ SceneRenderer::~SceneRenderer() {
     gl::DeleteVertexArrays(1, &particle_vao_);
 }
 
+std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& items, std::vector<float>& instances) {
+    // Opaque first, see-through after, each grouped by mesh.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::tie(b.opaque, a.mesh, a.casts_shadow) < std::tie(a.opaque, b.mesh, b.casts_shadow);
+    });
+    std::vector<Run> runs;
+    size_t index = instances.size() / kInstanceFloats;
+    for (const Item& item : items) {
+        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().opaque != item.opaque ||
+            runs.back().casts_shadow != item.casts_shadow)
+            runs.push_back({item.mesh, item.opaque, item.casts_shadow, index, 0});
+        ++runs.back().count;
+        ++index;
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        instances.insert(instances.end(), &item.model[0][0], &item.model[0][0] + 16);
+        instances.insert(instances.end(), &normal[0][0], &normal[0][0] + 9);
+        instances.insert(instances.end(), &item.color[0], &item.color[0] + 4);
+    }
+    return runs;
+}
+
 void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque) {
     for (const Run& run : runs) {
         if (shadow_pass ? !run.casts_shadow : run.opaque != opaque) continue;
@@ -256,7 +313,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     gl::Disable(GL_SCISSOR_TEST);
     if (!camera) return stats;
 
-    // Gather what is to be drawn: opaque first, see-through after, each grouped by mesh.
+    // Gather what is to be drawn, with a bounding sphere each for culling.
     std::vector<Item> items;
     for (const engine::Object* o : world.objects()) {
         if (!o->active_in_hierarchy() || o->is_destroying()) continue;
@@ -266,31 +323,12 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
             if (s.x == 0 || s.y == 0 || s.z == 0) continue;
             const engine::MaterialRef m = r->shared_material();
             const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
-            items.push_back({static_cast<int>(r->primitive), c.w >= 1, r->cast_shadows, &o->transform(), c});
+            const int mesh = static_cast<int>(r->primitive);
+            const glm::mat4 model = model_matrix(o->transform());
+            const float radius = glm::length(kHalfExtents[mesh] * glm::abs(to_vec3(s)));
+            items.push_back({mesh, c.w >= 1, r->cast_shadows, model, glm::vec3(model[3]), radius, c});
         }
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::tie(b.opaque, a.mesh, a.casts_shadow) < std::tie(a.opaque, b.mesh, b.casts_shadow);
-    });
-    stats.meshes = static_cast<int>(items.size());
-    std::vector<Run> runs;
-    std::vector<float> instances;
-    instances.reserve(items.size() * kInstanceFloats);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
-        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().opaque != item.opaque ||
-            runs.back().casts_shadow != item.casts_shadow)
-            runs.push_back({item.mesh, item.opaque, item.casts_shadow, i, 0});
-        ++runs.back().count;
-        const glm::mat4 model = model_matrix(*item.transform);
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-        instances.insert(instances.end(), &model[0][0], &model[0][0] + 16);
-        instances.insert(instances.end(), &normal[0][0], &normal[0][0] + 9);
-        instances.insert(instances.end(), &item.color[0], &item.color[0] + 4);
-    }
-    gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(float), instances.data(), GL_STREAM_DRAW);
-
     // The sun: the first live directional light, or a default one from above and behind.
     glm::vec3 sun_dir = to_vec3(engine::normalized(engine::quat_euler(50, -30, 0) * engine::vec_forward));
     glm::vec3 sun_color(1.0f, 0.96f, 0.9f);
@@ -302,7 +340,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
             sun_dir = glm::normalize(to_vec3(l->transform().forward()));
             sun_color = rgb(l->color, l->intensity);
             have_sun = true;
-        } else if (l->type != engine::LightType::directional && points.size() < 4) {
+        } else if (l->type != engine::LightType::directional && points.size() < kMaxPointLights) {
             points.push_back(l);
         }
     }
@@ -320,6 +358,20 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     const glm::mat4 light_view_proj = glm::orthoLH_NO(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1.0f, 400.0f) *
                                       glm::lookAtLH(focus - sun_dir * 200.0f, focus, light_up);
 
+    // What each view sees: the camera its frustum, the sun its shadowed box (casters only).
+    const Frustum camera_view(view_proj), sun_view(light_view_proj);
+    std::vector<Item> seen, casters;
+    for (const Item& item : items) {
+        if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
+        if (item.casts_shadow && sun_view.sees(item.center, item.radius)) casters.push_back(item);
+    }
+    stats.meshes = static_cast<int>(seen.size());
+    std::vector<float> instances;
+    const std::vector<Run> runs = make_runs(seen, instances);
+    const std::vector<Run> shadow_runs = make_runs(casters, instances);
+    gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(float), instances.data(), GL_STREAM_DRAW);
+
     // Shadow pass.
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
     gl::Viewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -328,7 +380,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     gl::PolygonOffset(2.0f, 4.0f);
     depth_->use();
     depth_->set("view_proj", light_view_proj);
-    draw_runs(runs, true, true);
+    draw_runs(shadow_runs, true, true);
     gl::Disable(GL_POLYGON_OFFSET_FILL);
 
     // Depth first, so the costly lit shading runs once a pixel, for the nearest surface.
@@ -342,26 +394,26 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     // Lit pass.
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
-    lit_->use();
-    lit_->set("view_proj", view_proj);
-    lit_->set("light_view_proj", light_view_proj);
-    lit_->set("sun_dir", sun_dir);
-    lit_->set("sun_color", sun_color);
-    lit_->set("ambient", rgb(engine::render_settings().ambient));
-    lit_->set("eye", eye);
-    lit_->set("far_clip", float(camera->far_clip));
-    lit_->set("fog_color", rgb(background));
-    lit_->set("shadow_map", 0);
-    glm::vec3 point_pos[4], point_color[4];
+    Shader& lit = *lit_[points.size()];
+    lit.use();
+    lit.set("view_proj", view_proj);
+    lit.set("light_view_proj", light_view_proj);
+    lit.set("sun_dir", sun_dir);
+    lit.set("sun_color", sun_color);
+    lit.set("ambient", rgb(engine::render_settings().ambient));
+    lit.set("eye", eye);
+    lit.set("far_clip", float(camera->far_clip));
+    lit.set("fog_color", rgb(background));
+    lit.set("shadow_map", 0);
+    glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights];
     for (size_t i = 0; i < points.size(); ++i) {
         point_pos[i] = to_vec3(points[i]->transform().position());
         point_color[i] = rgb(points[i]->color, points[i]->intensity);
-        lit_->set(("point_range[" + std::to_string(i) + "]").c_str(), float(std::max(points[i]->range, 0.01)));
+        lit.set(("point_range[" + std::to_string(i) + "]").c_str(), float(std::max(points[i]->range, 0.01)));
     }
-    lit_->set("point_count", static_cast<int>(points.size()));
     if (!points.empty()) {
-        lit_->set_array("point_pos", point_pos, static_cast<int>(points.size()));
-        lit_->set_array("point_color", point_color, static_cast<int>(points.size()));
+        lit.set_array("point_pos", point_pos, static_cast<int>(points.size()));
+        lit.set_array("point_color", point_color, static_cast<int>(points.size()));
     }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_);

@@ -20,7 +20,7 @@ struct RenderTarget {
 };
 
 struct SceneStats {
-    int meshes = 0;
+    int meshes = 0;  // drawn in view, after culling
     int particles = 0;
 };
 
@@ -28,6 +28,7 @@ class SceneRenderer {
 public:
     static constexpr int kShadowMapSize = 1024;
     static constexpr float kShadowExtent = 40;  // half the side of the shadowed square, metres
+    static constexpr size_t kMaxPointLights = 4;
 
     SceneRenderer();
     ~SceneRenderer();
@@ -47,13 +48,16 @@ private:
     struct Run;
     // Per instance: model matrix, normal matrix, colour.
     static constexpr int kInstanceFloats = 16 + 9 + 4;
+    // Sorts `items` into runs and appends their instance data.
+    static std::vector<Run> make_runs(std::vector<Item>& items, std::vector<float>& instances);
     // The shadow pass draws every shadow caster; the lit pass the opaque or see-through runs.
     void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque);
     int draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
                        const glm::vec3& up);
 
     std::array<GpuMesh, 5> meshes_;
-    std::unique_ptr<Shader> lit_, depth_, particle_;
+    std::array<std::unique_ptr<Shader>, kMaxPointLights + 1> lit_;  // by point-light count
+    std::unique_ptr<Shader> depth_, particle_;
     GLuint shadow_fbo_ = 0, shadow_map_ = 0;
     GLuint instance_vbo_ = 0;
     GLuint particle_vao_ = 0, particle_vbo_ = 0;

@@ -13,6 +13,7 @@
 #include "content/register.h"
 #include "engine/core/log.h"
 #include "engine/fx/camera.h"
+#include "engine/fx/light.h"
 #include "engine/fx/mesh_renderer.h"
 #include "engine/fx/minimap.h"
 #include "engine/fx/minimap_marker.h"
@@ -117,6 +118,25 @@ TEST_F(WindowTest, MeshesAreLitShadowedAndCutAtTheFarClip) {
     cam->far_clip = 5;
     frames(1);
     EXPECT_TRUE(near(at(320, 180), rgb_of(cam->background), 2));
+}
+
+TEST_F(WindowTest, APointLightPoolsOnTheGroundWithinItsRange) {
+    camera_at({0, 10, -0.01}, {0, 0, 0});
+    auto* ground = shape(engine::Primitive::plane, {0, 0, 0}, {0.6, 0.6, 0.6, 1});
+    ground->transform().set_local_scale({3, 1, 3});
+    engine::Object* lamp = engine::create_object("Lamp");
+    lamp->transform().set_position({0, 1, 0});
+    auto* light = lamp->add_component<engine::Light>();
+    light->color = {1, 0, 0, 1};
+    light->intensity = 2;
+    light->range = 3;
+    frames(1);
+    const Rgb under = at(320, 180), beyond = at(320 + 250, 180);
+    EXPECT_GT(under.r - under.g, 30);
+    EXPECT_LT(std::abs(beyond.r - beyond.g), 8);
+    light->set_enabled(false);
+    frames(1);
+    EXPECT_LT(std::abs(at(320, 180).r - at(320, 180).g), 8);
 }
 
 TEST_F(WindowTest, TheWorldIsSeenLeftHandedWithYUp) {
