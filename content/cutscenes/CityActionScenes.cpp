@@ -64,7 +64,7 @@ Object* buildExplosion() {
 }
 
 Object* buildShooting() {
-    Object* root = group("Shooting", nullptr);
+    Object* root = scene_root("Shooting");
     auto* scene = root->add_component<Shooting>();
     auto* call = root->add_component<AttendCall6>();
     street(root, asphalt);
@@ -115,7 +115,7 @@ Object* buildShooting() {
 }
 
 Object* buildTowerShockScene() {
-    Object* root = group("TowerShockScene", nullptr);
+    Object* root = scene_root("TowerShockScene");
     auto* scene = root->add_component<TowerShockScene>();
     prim("Ground", root, Primitive::plane, grass, {}, {10, 1, 10});
     prim("Tower", root, Primitive::box, {0.55, 0.55, 0.6, 1}, {0, 9, 0}, {1.2, 18, 1.2});
@@ -143,7 +143,7 @@ Object* buildTowerShockScene() {
 }
 
 Object* buildBombAttackScene() {
-    Object* root = group("BombAttackScene", nullptr);
+    Object* root = scene_root("BombAttackScene");
     auto* scene = root->add_component<BombAttackScene>();
     street(root, asphalt);
     // The launcher raises its rack; the rack's last position fires the volley.

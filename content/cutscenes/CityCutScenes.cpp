@@ -50,7 +50,7 @@ Object* police_car(const std::string& name, Object* parent, const Vec3& at, doub
 }
 
 Object* buildCutScene1() {
-    Object* root = group("CutScene1", nullptr);
+    Object* root = scene_root("CutScene1");
     auto* scene = root->add_component<CutScene1>();
     auto* call = root->add_component<AttendCall1>();
     street(root, asphalt);
@@ -103,7 +103,7 @@ Object* buildCutScene1() {
 }
 
 Object* buildCutScene2() {
-    Object* root = group("CutScene2", nullptr);
+    Object* root = scene_root("CutScene2");
     auto* scene = root->add_component<CutScene2>();
     auto* call = root->add_component<AttendCall2>();
     street(root, asphalt);
@@ -147,7 +147,7 @@ Object* buildCutScene2() {
 }
 
 Object* buildCutScene3() {
-    Object* root = group("CutScene3", nullptr);
+    Object* root = scene_root("CutScene3");
     auto* scene = root->add_component<CutScene3>();
     auto* call = root->add_component<AttendCall3>();
     street(root, asphalt);
@@ -188,7 +188,7 @@ Object* buildCutScene3() {
 }
 
 Object* buildCutScene4() {
-    Object* root = group("CutScene4", nullptr);
+    Object* root = scene_root("CutScene4");
     auto* scene = root->add_component<CutScene4>();
     auto* call = root->add_component<AttendCall4>();
     street(root, asphalt);
@@ -251,7 +251,7 @@ Object* buildCutScene4() {
 }
 
 Object* buildCutScene5() {
-    Object* root = group("CutScene5", nullptr);
+    Object* root = scene_root("CutScene5");
     auto* scene = root->add_component<CutScene5>();
     auto* call = root->add_component<AttendCall5>();
     street(root, asphalt);
@@ -298,7 +298,7 @@ Object* buildCutScene5() {
 }
 
 Object* buildCutScene6() {
-    Object* root = group("CutScene6", nullptr);
+    Object* root = scene_root("CutScene6");
     root->add_component<CutScene6>();
     street(root, asphalt);
     police_car("PoliceCar", root, {3, 0, 4}, 30);

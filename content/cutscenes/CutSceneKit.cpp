@@ -12,6 +12,8 @@
 #include "engine/path/spline_move.h"
 #include "game/scenes/OffThis.h"
 
+#include <iterator>
+
 namespace content::cutscenes {
 
 namespace {
@@ -23,6 +25,24 @@ engine::MaterialRef paint(const engine::Color& c) {
     auto m = engine::make_material("Paint");
     m->set_color(c);
     return m;
+}
+
+// The scenes in the order they stand on the stage row.
+constexpr const char* StageOrder[] = {
+    "CutScene1",      "CutScene2",          "CutScene3",        "CutScene4",         "CutScene5",
+    "CutScene6",      "Shooting",           "TowerShockScene",  "BombAttackScene",   "ChaseScene",
+    "TigerLionFight", "CrocoAccidentScene", "DogAccidentScene", "BearAccidentScene", "ManThings",
+    "SheepStuck",     "DogAttackScene",     "ElephantAttack",   "AnimalShootScene",
+};
+// South of the City set (its ground reaches 700 units from the origin), 400 units apart.
+constexpr engine::Vec3 StageStart{-3600, 0, -1800};
+constexpr double StageSpacing = 400;
+
+std::vector<engine::Vec3> in_scene_frame(engine::Object* object, std::vector<engine::Vec3> points) {
+    const engine::Transform* frame = object->transform().root();
+    for (engine::Vec3& p : points)
+        p = frame->transform_point(p);
+    return points;
 }
 
 engine::Color darker(engine::Color c, double f) {
@@ -52,6 +72,13 @@ engine::Text* label(engine::Object* parent, const std::string& text, double size
 
 Refs refs(std::initializer_list<engine::Object*> objects) {
     return Refs(objects.begin(), objects.end());
+}
+
+engine::Object* scene_root(const std::string& name) {
+    int slot = 0;
+    while (slot < static_cast<int>(std::size(StageOrder)) && name != StageOrder[slot])
+        ++slot;
+    return group(name, nullptr, StageStart + engine::Vec3(StageSpacing * slot, 0, 0));
 }
 
 engine::Object* group(const std::string& name, engine::Object* parent, const engine::Vec3& position,
@@ -84,8 +111,8 @@ engine::Object* person(const std::string& name, engine::Object* parent,
                        const engine::Vec3& position, double heading, engine::Color clothes,
                        bool active) {
     engine::Object* o = group(name, parent, position, heading);
-    prim("Body", o, engine::Primitive::capsule, clothes, {0, 0.9, 0}, {0.5, 0.45, 0.35});
-    prim("Head", o, engine::Primitive::sphere, {0.93, 0.76, 0.6, 1}, {0, 1.95, 0},
+    prim("Body", o, engine::Primitive::capsule, clothes, {0, 0.85, 0}, {0.5, 0.5, 0.35});
+    prim("Head", o, engine::Primitive::sphere, {0.93, 0.76, 0.6, 1}, {0, 1.55, 0},
          {0.32, 0.32, 0.32});
     auto* a = o->add_component<engine::Animator>();
     a->add_parameter("Call", engine::ParameterKind::integer);
@@ -168,7 +195,7 @@ engine::Animator* states(engine::Object* object, std::initializer_list<const cha
 engine::SplineMove* spline(engine::Object* object, std::vector<engine::Vec3> points, double speed,
                            bool start_on_start, engine::LoopType loop) {
     auto* m = object->add_component<engine::SplineMove>();
-    m->points = std::move(points);
+    m->points = in_scene_frame(object, std::move(points));
     m->speed = speed;
     m->start_on_start = start_on_start;
     m->loop_type = loop;
@@ -179,7 +206,7 @@ engine::NavMove* nav_path(engine::Object* object, std::vector<engine::Vec3> poin
                           bool start_on_start) {
     object->add_component<engine::NavAgent>()->speed = speed;
     auto* m = object->add_component<engine::NavMove>();
-    m->points = std::move(points);
+    m->points = in_scene_frame(object, std::move(points));
     m->start_on_start = start_on_start;
     return m;
 }
@@ -187,8 +214,8 @@ engine::NavMove* nav_path(engine::Object* object, std::vector<engine::Vec3> poin
 CallUi call_ui(engine::Object* root, const std::string& doctorLine, const std::string& policeLine,
                std::function<void()> answer) {
     engine::Object* canvas = group("CallCanvas", root);
-    auto* panel =
-        ui<engine::Image>("CallPannel", canvas, {0, -380}, {720, 180}, {0.05, 0.05, 0.1, 0.8});
+    // The panel only frames the button: clear, so nothing shows until the button does.
+    auto* panel = ui<engine::Image>("CallPannel", canvas, {0, -380}, {720, 180}, {0, 0, 0, 0});
     auto* button = ui<engine::Button>("CallButton", &panel->object(), {0, 0}, {420, 120},
                                       {0.1, 0.65, 0.2, 1}, false);
     label(&button->object(), "Answer the call", 44);

@@ -25,6 +25,10 @@ namespace content::cutscenes {
 using Refs = std::vector<engine::Ref<engine::Object>>;
 Refs refs(std::initializer_list<engine::Object*> objects);
 
+// A scene's root, on its own stage: the scenes stand in a row well clear of the level's
+// environment sets, so their cameras film nothing but the scene. Children take positions
+// relative to it, and so do the path points below.
+engine::Object* scene_root(const std::string& name);
 // An empty object at a local position, turned `heading` degrees about y.
 engine::Object* group(const std::string& name, engine::Object* parent,
                       const engine::Vec3& position = {}, double heading = 0, bool active = true);
@@ -55,7 +59,8 @@ engine::Object* effect(const std::string& name, engine::Object* parent,
 engine::Animation* clips(engine::Object* object, std::initializer_list<const char*> names);
 // An animator with looping states; the first is the default.
 engine::Animator* states(engine::Object* object, std::initializer_list<const char*> names);
-// Movers along world points; waypoint events are bound by the scene builders.
+// Movers along points given in the scene root's frame; waypoint events are bound by the
+// scene builders.
 engine::SplineMove* spline(engine::Object* object, std::vector<engine::Vec3> points, double speed,
                            bool start_on_start, engine::LoopType loop = engine::LoopType::none);
 engine::NavMove* nav_path(engine::Object* object, std::vector<engine::Vec3> points, double speed,

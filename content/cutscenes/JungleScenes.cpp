@@ -74,7 +74,7 @@ void drive_in(Object* vehicle, std::vector<Vec3> points, double speed,
 }
 
 Object* buildChaseScene() {
-    Object* root = group("ChaseScene", nullptr);
+    Object* root = scene_root("ChaseScene");
     jungle(root);
     Object* points = group("Destinations", root);
     Refs destinations;
@@ -107,7 +107,7 @@ Object* buildChaseScene() {
 }
 
 Object* buildTigerLionFight() {
-    Object* root = group("TigerLionFight", nullptr);
+    Object* root = scene_root("TigerLionFight");
     auto* scene = root->add_component<TigerLionFight>();
     jungle(root);
     const std::vector<Vec3> circle = {{-6, 0, 0}, {0, 0, 6}, {6, 0, 0}, {0, 0, -6}, {-6, 0, 0}};
@@ -142,7 +142,7 @@ Object* buildTigerLionFight() {
 }
 
 Object* buildCrocoAccidentScene() {
-    Object* root = group("CrocoAccidentScene", nullptr);
+    Object* root = scene_root("CrocoAccidentScene");
     auto* scene = root->add_component<CrocoAccidentScene>();
     jungle(root);
     prim("River", root, Primitive::box, {0.2, 0.4, 0.7, 1}, {-12, 0.02, 0}, {8, 0.05, 120});
@@ -161,7 +161,7 @@ Object* buildCrocoAccidentScene() {
 }
 
 Object* buildDogAccidentScene() {
-    Object* root = group("DogAccidentScene", nullptr);
+    Object* root = scene_root("DogAccidentScene");
     auto* scene = root->add_component<DogAccidentScene>();
     jungle(root);
     prim("Road", root, Primitive::box, asphalt, {0, 0.02, 0}, {7, 0.05, 120});
@@ -184,7 +184,7 @@ Object* buildDogAccidentScene() {
 }
 
 Object* buildBearAccidentScene() {
-    Object* root = group("BearAccidentScene", nullptr);
+    Object* root = scene_root("BearAccidentScene");
     auto* scene = root->add_component<BearAccidentScene>();
     jungle(root);
     prim("Road", root, Primitive::box, asphalt, {0, 0.02, 0}, {7, 0.05, 120});
@@ -203,7 +203,7 @@ Object* buildBearAccidentScene() {
 }
 
 Object* buildManThings() {
-    Object* root = group("ManThings", nullptr);
+    Object* root = scene_root("ManThings");
     jungle(root);
     prim("Cliff", root, Primitive::box, {0.5, 0.45, 0.4, 1}, {0, 4, 0}, {10, 8, 10});
     Object* man = person("Hiker", root, {-3, 8, -3}, 45, {0.2, 0.5, 0.7, 1});
@@ -221,7 +221,7 @@ Object* buildManThings() {
 }
 
 Object* buildSheepStuck() {
-    Object* root = group("SheepStuck", nullptr);
+    Object* root = scene_root("SheepStuck");
     auto* scene = root->add_component<SheepStuck>();
     jungle(root);
     prim("Mud", root, Primitive::box, {0.35, 0.25, 0.12, 1}, {0, 0.02, 8}, {8, 0.05, 6});
@@ -239,7 +239,7 @@ Object* buildSheepStuck() {
 }
 
 Object* buildDogAttackScene() {
-    Object* root = group("DogAttackScene", nullptr);
+    Object* root = scene_root("DogAttackScene");
     auto* scene = root->add_component<DogAttackScene>();
     jungle(root);
     Object* walker = person("Walker", root, {0, 0, 10}, 180, {0.7, 0.3, 0.3, 1});
@@ -258,7 +258,7 @@ Object* buildDogAttackScene() {
 
 Object* buildElephantAttack() {
     // The elephant's walk ends the scene, so the scene controller is the plain panel one.
-    Object* root = group("ElephantAttack", nullptr);
+    Object* root = scene_root("ElephantAttack");
     auto* scene = root->add_component<DogAttackScene>();
     jungle(root);
     Object* elephant = animal("Elephant", root, {-16, 0, 16}, 90, {0.5, 0.5, 0.52, 1}, 4,
@@ -274,7 +274,7 @@ Object* buildElephantAttack() {
 }
 
 Object* buildAnimalShootScene() {
-    Object* root = group("AnimalShootScene", nullptr);
+    Object* root = scene_root("AnimalShootScene");
     auto* scene = root->add_component<AnimalShootScene>();
     jungle(root);
     Object* deer =

@@ -49,7 +49,7 @@ void build_QN_CutScenes() {
     };
     button("Next", canvas, {780, -440}, "Next")->on_click = [browser] { browser->Next(); };
     // The Jungle reel takes the screen from the browsed scene.
-    button("JungleReel", canvas, {0, -440}, "Jungle reel")->on_click = [browserRoot, cyclerRoot] {
+    button("JungleReel", canvas, {0, 440}, "Jungle reel")->on_click = [browserRoot, cyclerRoot] {
         browserRoot->set_active(false);
         cyclerRoot->set_active(true);
     };
