@@ -1,12 +1,13 @@
-// One drawn frame of the busiest scene at 1280×720 (the gameplay scene when it is built, the
-// vehicle selection otherwise), on whatever GL the machine has (Mesa's software renderer in
-// CI), against the same scene's frame without drawing.
+// One drawn frame of the busiest scene at 1280×720 (a City level of the gameplay scene on the
+// drive, or the vehicle selection in a build without it), on whatever GL the machine has
+// (Mesa's software renderer in CI), against the same scene's frame without drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
 
+#include "app/runner/PathResolver.h"
 #include "content/register.h"
 #include "engine/core/world.h"
 #include "engine/platform/services.h"
@@ -40,6 +41,14 @@ struct Scene {
             engine::prefs::set_int("Mode", 1);
             engine::prefs::set_int("CurrentLevel", 0);
             world->load_scene_now(gameplay);
+            for (int i = 0; i < 30; ++i) world->step(1.0 / 60);
+            // Past the cut scene into the drive, the view the player spends the level in.
+            try {
+                runner::resolve_button("skipbutton").click();
+                runner::resolve_button("InstructionPannel").click();
+            } catch (const runner::PathError&) {
+                // Without those buttons the scene is measured where it starts.
+            }
         } else {
             world->load_scene_now(engine::scene_index("QN_VehicleSelection"));
         }
