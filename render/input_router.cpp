@@ -38,6 +38,8 @@ void slide(engine::Slider& slider, double x, const Viewport& viewport) {
 }  // namespace
 
 std::string key_name(SDL_Keycode code) {
+    // A phone's back button is the game's back key, as Escape is.
+    if (code == SDLK_AC_BACK) return "escape";
     std::string name = SDL_GetKeyName(code);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return name;

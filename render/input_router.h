@@ -40,7 +40,8 @@ private:
     std::set<std::string> held_directions_;
 };
 
-// The key's name for the game: SDL's name in lower case ("escape", "space", "w").
+// The key's name for the game: SDL's name in lower case ("escape", "space", "w"); the
+// Android back button is "escape".
 std::string key_name(SDL_Keycode code);
 
 }  // namespace render

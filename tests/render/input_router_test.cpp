@@ -130,6 +130,8 @@ TEST_F(InputRouterTest, KeysDriveTheMoveAxesAndPassOnByName) {
         EXPECT_EQ(engine::get_axis("Vertical"), 0);
     }
 
+    EXPECT_EQ(render::key_name(SDLK_AC_BACK), "escape");
+    EXPECT_EQ(render::key_name(SDLK_SPACE), "space");
     key(SDLK_ESCAPE, true);
     frames(1);
     EXPECT_TRUE(engine::get_key_down("escape"));
