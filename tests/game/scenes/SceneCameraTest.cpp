@@ -3,6 +3,8 @@
 #include "game/scenes/AnimalShootCamera.h"
 #include "game/scenes/CameraBomb.h"
 #include "game/scenes/CameraEffect.h"
+#include "game/scenes/CrocoCam.h"
+#include "game/scenes/DogCam.h"
 #include "game/scenes/TowerCam.h"
 #include "support/test_world.h"
 
@@ -152,6 +154,38 @@ TEST_F(SceneCameraTest, AnimalShootCameraRunsSlowThenFast) {
         game_seconds(r.to - world.time().time);
         EXPECT_NEAR((cam->transform().position().z - start) / (r.to - r.from), r.speed, 0.05);
     }
+}
+
+TEST_F(SceneCameraTest, CrocoCamBacksOffThenClosesIn) {
+    engine::Object* cam = at("Cam", {0, 0, 0});
+    // Far ahead and level, so its own forward axis stays along +z.
+    cam->add_component<CrocoCam>()->target = at("Croco", {0, 0, 1000});
+    const RunCase runs[] = {
+        {0.1, 6.9, 0, false},   {7.1, 10.1, -2, false}, {10.3, 13.6, 0, false},
+        {13.8, 17.8, 2, false}, {18, 25, 0, false},
+    };
+    for (const RunCase& r : runs) {
+        SCOPED_TRACE(r.from);
+        game_seconds(r.from - world.time().time);
+        const double start = cam->transform().position().z;
+        game_seconds(r.to - world.time().time);
+        EXPECT_NEAR((cam->transform().position().z - start) / (r.to - r.from), r.speed, 0.05);
+    }
+}
+
+TEST_F(SceneCameraTest, DogCamSlidesLeftAndStaysBehind) {
+    engine::Object* dog = at("Dog", {0, 0, 0});
+    engine::Object* cam = at("Cam", {0, 1, -3}, dog);
+    cam->add_component<DogCam>()->target = at("Far", {0, 1, 1000});
+    game_seconds(1.7);
+    EXPECT_NEAR(cam->transform().position().x, 0, 1e-9);
+    game_seconds(1.2); // 2.9 s: slid 1 unit to its left and left the dog
+    EXPECT_NEAR(cam->transform().position().x, -1, 0.05);
+    EXPECT_EQ(cam->transform().parent(), nullptr);
+    const engine::Vec3 left = cam->transform().position();
+    dog->transform().set_position({10, 0, 10});
+    frames(2);
+    EXPECT_NEAR(engine::distance(cam->transform().position(), left), 0, 1e-9);
 }
 
 } // namespace

@@ -3,15 +3,20 @@
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/fx/light.h"
+#include "engine/input/input.h"
 #include "game/scenes/DestroyThis.h"
 #include "game/scenes/EnableIK.h"
 #include "game/scenes/FanRotate.h"
 #include "game/scenes/IKHandler.h"
 #include "game/scenes/LightOnOff.h"
+#include "game/scenes/Movement.h"
 #include "game/scenes/OffOnObjects.h"
 #include "game/scenes/OffThis.h"
 #include "game/scenes/OnOffObjects.h"
+#include "game/scenes/Player.h"
 #include "game/scenes/Rotate.h"
+#include "game/scenes/RotateBullet.h"
+#include "game/scenes/rotation1.h"
 #include "support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +126,37 @@ TEST_F(SmallSceneBehavioursTest, RotateTurnsAHundredDegreesASecondAboutWorldUp) 
     const engine::Vec3 e = sign->transform().euler_angles();
     EXPECT_NEAR(e.x, 10, 1e-6);
     EXPECT_NEAR(e.y, 90, 2);
+}
+
+TEST_F(SmallSceneBehavioursTest, SpinnersTurnBySecondOrByFrame) {
+    engine::Object* wheel = engine::create_object("Wheel");
+    auto* spin = wheel->add_component<rotation1>();
+    spin->z = true;
+    spin->speed = 90;
+    engine::Object* bullet = engine::create_object("Bullet");
+    bullet->add_component<RotateBullet>();
+    game_seconds(0.5);
+    EXPECT_NEAR(wheel->transform().local_euler_angles().z, 45, 1);
+    // 3 degrees a frame whatever the frame time: 15 frames of game time 1/60 each.
+    EXPECT_NEAR(bullet->transform().local_euler_angles().z, 3.0 * world.time().frame_count, 1e-6);
+}
+
+TEST_F(SmallSceneBehavioursTest, MovementAndPlayerMoveByFrameTime) {
+    engine::Object* cloud = engine::create_object("Cloud");
+    cloud->add_component<Movement>()->movementVector = {2, 0, -1};
+    engine::Object* body = engine::create_object("Body");
+    body->add_component<Player>();
+    engine::set_axis("Vertical", 0.5);
+    engine::set_axis("Horizontal", 0);
+    game_seconds(1);
+    engine::set_axis("Vertical", 0);
+    EXPECT_NEAR(cloud->transform().position().x, 2, 0.05);
+    EXPECT_NEAR(cloud->transform().position().z, -1, 0.05);
+    EXPECT_NEAR(body->transform().position().z, 10, 0.2); // 20 units/s at half throttle
+    engine::set_axis("Horizontal", 1);
+    game_seconds(1);
+    engine::set_axis("Horizontal", 0);
+    EXPECT_NEAR(body->transform().euler_angles().y, 30, 1);
 }
 
 TEST_F(SmallSceneBehavioursTest, EnableIKPutsTheHandsOnWhileShown) {
