@@ -12,6 +12,7 @@
 
 #include "content/register.h"
 #include "engine/core/log.h"
+#include "engine/audio/audio_source.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/light.h"
 #include "engine/fx/mesh_renderer.h"
@@ -222,6 +223,32 @@ TEST_F(WindowTest, TheMinimapShowsItsMarkersAroundTheTarget) {
     hospital->set_active(false);
     frames(1);
     EXPECT_FALSE(near(at_reference(600, 250 + 100), {255, 0, 0}, 60));
+}
+
+TEST_F(WindowTest, PlayingSourcesAreHeardThroughTheMixer) {
+    window_.reset();
+    render::WindowOptions o;
+    o.hidden = true;
+    o.width = 320;
+    o.height = 180;
+    window_ = std::make_unique<render::Window>(o);
+    ASSERT_NE(window_->mixer(), nullptr);
+    engine::Object* ambulance = engine::create_object("Ambulance");
+    auto* siren = ambulance->add_component<engine::AudioSource>();
+    siren->clip = {"AmbulanceSiren", 0};
+    siren->loop = true;
+    siren->play_on_awake = false;
+    frames(1);
+    window_->sync_audio();
+    EXPECT_EQ(window_->mixer()->voice_count(), 0);
+    siren->play();
+    frames(1);
+    window_->sync_audio();
+    EXPECT_EQ(window_->mixer()->voice_count(), 1);
+    siren->stop();
+    frames(1);
+    window_->sync_audio();
+    EXPECT_EQ(window_->mixer()->voice_count(), 0);
 }
 
 TEST_F(WindowTest, AScreenshotIsThePngOfTheFrame) {
