@@ -136,6 +136,9 @@ private:
         if (play_start_ && result_.limit && !end_seen_ && now > *play_start_ + *result_.limit + Overtime)
             return fail("no end within the time limit and " + std::to_string(int(Overtime)) + " s, stuck " +
                         WhereStuck(screen_, *bot_) + FirstError());
+        // Game time that stands still (a time scale of 0) must not hold the run for ever.
+        if (engine::time().unscaled_time > OpeningLimit + result_.limit.value_or(0) + Overtime)
+            return fail("game time stopped at " + std::to_string(int(now)) + " s, " + WhereStuck(screen_, *bot_));
         return false;
     }
 
