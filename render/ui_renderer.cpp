@@ -83,14 +83,24 @@ engine::Color button_color(const engine::Button& button) {
 }
 
 UiRenderer::~UiRenderer() {
-    for (auto& [key, texture] : raw_textures_)
-        if (texture) gl::DeleteTextures(1, &texture);
+    for (auto& [key, raw] : raw_textures_)
+        if (raw.texture) gl::DeleteTextures(1, &raw.texture);
 }
 
 void UiRenderer::draw(const engine::World& world, const Viewport& viewport, int window_width, int window_height) {
+    ++draws_;
     painter_.begin(window_width, window_height);
     for (engine::UiElement* e : ui_draw_order(world)) draw_element(*e, viewport);
     draw_minimaps(world, viewport);
+    constexpr int64_t kKeepFrames = 300;
+    for (auto it = raw_textures_.begin(); it != raw_textures_.end();) {
+        if (draws_ - it->second.last_drawn <= kKeepFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) gl::DeleteTextures(1, &it->second.texture);
+        it = raw_textures_.erase(it);
+    }
 }
 
 void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewport) {
@@ -162,9 +172,10 @@ void UiRenderer::draw_raw_image(const engine::RawImage& image, const ScreenRect&
         } else {
             engine::debug_log("window: " + image.object().path() + " shows no picture: " + why);
         }
-        it = raw_textures_.emplace(key, texture).first;
+        it = raw_textures_.emplace(key, RawTexture{texture, draws_}).first;
     }
-    if (it->second) painter_.texture(r, it->second, image.color);
+    it->second.last_drawn = draws_;
+    if (it->second.texture) painter_.texture(r, it->second.texture, image.color);
 }
 
 void UiRenderer::draw_minimaps(const engine::World& world, const Viewport& viewport) {

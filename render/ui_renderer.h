@@ -38,9 +38,14 @@ private:
     void draw_minimaps(const engine::World& world, const Viewport& viewport);
 
     UiPainter painter_;
-    // Textures of raw images by a hash of their bytes; 0 for bytes that do not decode, so a
-    // bad image logs once and then shows nothing.
-    std::map<std::pair<size_t, size_t>, GLuint> raw_textures_;
+    struct RawTexture {
+        GLuint texture;  // 0 for bytes that do not decode: a bad image logs once, shows nothing
+        int64_t last_drawn;
+    };
+    // Textures of raw images by a hash of their bytes; those not shown for a while are freed,
+    // as rotating promotion pictures would otherwise pile up.
+    std::map<std::pair<size_t, size_t>, RawTexture> raw_textures_;
+    int64_t draws_ = 0;
 };
 
 }  // namespace render
