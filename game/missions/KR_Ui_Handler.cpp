@@ -63,6 +63,7 @@ void KR_Ui_Handler::SetDrivingControls(bool on) {
 
 void KR_Ui_Handler::GameCompleted() {
     LevelClock::TimeCount = false;
+    if (outcome_ == Outcome::failure) return;
     const int mode = StoredMode();
     bool unlocked = false;
     switch (mode) {
@@ -74,6 +75,7 @@ void KR_Ui_Handler::GameCompleted() {
             break;
         default: return;
     }
+    outcome_ = Outcome::success;
     if (unlocked) {
         SetRobotControls(false);
         SetDrivingControls(false);
@@ -92,8 +94,10 @@ void KR_Ui_Handler::ShowComplete() {
 
 void KR_Ui_Handler::GameFail() {
     LevelClock::TimeCount = false;
+    if (outcome_ == Outcome::success) return;
     const std::optional<LevelKey> key = LevelKeyOf(StoredMode());
     if (!key) return;
+    outcome_ = Outcome::failure;
     SetMinimap(false);
     SetRobotControls(false);
     SetDrivingControls(false);

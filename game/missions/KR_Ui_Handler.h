@@ -37,4 +37,9 @@ private:
     void SetMinimap(bool on);
     void SetRobotControls(bool on);
     void SetDrivingControls(bool on);
+
+    // A level that failed cannot then succeed (the ambulance rolling into the hospital while
+    // the fail panel loads), nor fail once it succeeded.
+    enum class Outcome { none, success, failure };
+    Outcome outcome_ = Outcome::none;
 };

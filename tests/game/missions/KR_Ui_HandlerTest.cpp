@@ -102,6 +102,29 @@ TEST_F(PanelsTest, UnknownModeStoresNothingAndShowsNothing) {
     EXPECT_FALSE(panels->Loadingpanal->active_self());
 }
 
+TEST_F(PanelsTest, AFailedLevelCannotThenSucceed) {
+    prefs::set_int(PrefKeys::Mode, 1);
+    game->LevelCount = 2;
+    prefs::set_int(PrefKeys::LevelLock, 2);
+    panels->GameFail();
+    // The ambulance rolls into the hospital while the fail panel loads.
+    panels->GameCompleted();
+    game_seconds(3.1);
+    EXPECT_TRUE(panels->Fail_Pannel->active_self());
+    EXPECT_FALSE(panels->Complete_Pannel->active_self());
+    EXPECT_EQ(prefs::get_int(PrefKeys::LevelLock), 2);
+    EXPECT_EQ(prefs::get_int(PrefKeys::Coins), 0);
+}
+
+TEST_F(PanelsTest, ASucceededLevelCannotThenFail) {
+    prefs::set_int(PrefKeys::Mode, 1);
+    panels->GameCompleted();
+    panels->GameFail();
+    game_seconds(3.1);
+    EXPECT_TRUE(panels->Complete_Pannel->active_self());
+    EXPECT_FALSE(panels->Fail_Pannel->active_self());
+}
+
 TEST_F(PanelsTest, RescuePauseStopsTheClockButNotTheWorld) {
     prefs::set_int(PrefKeys::Mode, 1);
     LevelClock::TimeCount = true;
