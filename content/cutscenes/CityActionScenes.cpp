@@ -5,6 +5,7 @@
 #include "content/cutscenes/CutScenes.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/fx/camera.h"
@@ -59,6 +60,7 @@ Object* buildExplosion() {
     p->duration = 1;
     p->bursts = {{0, 120}};
     p->start_speed = 9;
+    blast->add_component<engine::AudioSource>()->clip = {"Explosion", 1.5};
     blast->add_component<DestroyThis>();
     return blast;
 }

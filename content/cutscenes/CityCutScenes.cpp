@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
+#include "engine/path/nav_move.h"
 #include "engine/path/spline_move.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/AttendCall3.h"
 #include "game/scenes/AttendCall4.h"
 #include "game/scenes/AttendCall5.h"
+#include "game/scenes/CameraAnimation.h"
 #include "game/scenes/CutScene1.h"
 #include "game/scenes/CutScene2.h"
 #include "game/scenes/CutScene3.h"
@@ -24,6 +26,7 @@
 #include "game/scenes/FanRotate.h"
 #include "game/scenes/Hitcar.h"
 #include "game/scenes/LightOnOff.h"
+#include "game/scenes/StopCar.h"
 
 namespace content::cutscenes {
 
@@ -46,6 +49,9 @@ void light_bar(Object* car) {
 Object* police_car(const std::string& name, Object* parent, const Vec3& at, double heading) {
     Object* c = car(name, parent, at, heading, policeWhite);
     light_bar(c);
+    auto* siren = c->add_component<engine::AudioSource>();
+    siren->clip = {"PoliceSiren", 0};
+    siren->loop = true;
     return c;
 }
 
@@ -116,6 +122,12 @@ Object* buildCutScene2() {
     Object* carB = car("RedCar", root, {20, 0, 28}, -90, {0.75, 0.1, 0.1, 1});
     spline(carB, {{40, 0, 30}, {10, 0, 30}, {-0.5, 0, 30}}, 6, false);
     scene->Cars = refs({carA, carB});
+    // A bus pulls up short of the junction as the crash happens.
+    Object* bus = car("Bus", root, {-6, 0, 58}, 180, {0.95, 0.75, 0.1, 1});
+    bus->transform().set_local_scale({1.2, 1.5, 2.2});
+    auto* busRoute = nav_path(bus, {{-6, 0, 58}, {-6, 0, 48}, {-6, 0, 38}, {-6, 0, 0}}, 3, true);
+    auto* stop = bus->add_component<StopCar>();
+    busRoute->on_waypoint(2, [stop] { stop->StopIt(); });
     Object* runners[2];
     for (int i = 0; i < 2; ++i) {
         runners[i] = person(i ? "Runner2" : "Runner1", root, {-9.0 + 3 * i, 0, 20}, 45,
@@ -174,6 +186,12 @@ Object* buildCutScene3() {
         camera("FollowCam", root, {10, 5, -20}, {1, 1, 5}),
         camera("WreckCam", root, {6, 2.5, 50}, {3, 0.5, 43}),
     });
+    // Past the first camera the follow camera rides behind the van.
+    Object* mount = group("CameraMount", van, {3, 3, -9});
+    mount->transform().look_at(van->transform().transform_point({0, 1, 4}));
+    auto* ride = mount->add_component<CameraAnimation>();
+    ride->ThisCamera = scene->Cameras.at(3);
+    van->get_component<engine::SplineMove>()->on_waypoint(1, [ride] { ride->CameraAnim(); });
     scene->PoliceMan = police_on_phone(root, {-6, 0, 48}, 60);
     scene->DoctorMan = doctor_room(root);
     ring_sound(root);

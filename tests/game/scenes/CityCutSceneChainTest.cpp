@@ -6,6 +6,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/fx/mesh_renderer.h"
+#include "engine/path/nav_move.h"
 #include "engine/path/spline_move.h"
 #include "engine/platform/services.h"
 #include "game/scenes/CutScene1.h"
@@ -127,6 +128,22 @@ TEST_F(CityCutSceneChainTest, SpeedingCarCrashesIntoTheJunction) {
     EXPECT_EQ(body.main_texture(), "CarBodyDented");
     EXPECT_EQ(part("SpeedingCar").get_component<engine::Animator>()->get_integer("Count"), 2);
     EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(CityCutSceneChainTest, BoundPropsStopTheBusAndMountTheFollowCamera) {
+    open("CutScene2");
+    game_seconds(15);
+    engine::Object& bus = part("Bus");
+    EXPECT_FALSE(bus.get_component<engine::NavMove>()->is_moving());
+    EXPECT_NEAR(bus.transform().position().z - root->transform().position().z, 38, 0.5);
+    engine::destroy(root);
+    frames(1);
+
+    open("CutScene3");
+    game_seconds(13.5);
+    EXPECT_EQ(part("FollowCam").transform().parent(), &root->transform());
+    game_seconds(0.5); // the van passes its second waypoint at 13.75 s
+    EXPECT_TRUE(root->transform().find("Van/CameraMount/FollowCam"));
 }
 
 TEST_F(CityCutSceneChainTest, CutScene2CallsTheDoctorWithoutRinging) {
