@@ -76,10 +76,7 @@ void KR_Ui_Handler::GameCompleted() {
         default: return;
     }
     outcome_ = Outcome::success;
-    if (unlocked) {
-        SetRobotControls(false);
-        SetDrivingControls(false);
-    }
+    if (unlocked) SetRobotControls(false);
     SetMinimap(false);
     SetDrivingControls(false);
     Loadingpanal->set_active(true);
@@ -116,22 +113,17 @@ void KR_Ui_Handler::GamePause() {
     rccconves->set_active(false);
     LevelClock::TimeCount = false;
     const int mode = StoredMode();
-    if (mode == City || mode == Jungle) {
+    const std::optional<LevelKey> key = LevelKeyOf(mode);
+    if (!key) return;
+    const bool stunt = mode == Stunt;
+    if (stunt) engine::set_time_scale(0.5);
+    if (!stunt || game) {
         SetMinimap(false);
         Banner->set_active(false);
-        AnalyticsEvents::Send(AnalyticsEvents::Pasue_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
-        Loadingpanal->set_active(true);
-        invoke(&KR_Ui_Handler::ShowPause, ResultDelay);
-    } else if (mode == Stunt) {
-        engine::set_time_scale(0.5);
-        if (game) {
-            SetMinimap(false);
-            Banner->set_active(false);
-        }
-        Loadingpanal->set_active(true);
-        invoke(&KR_Ui_Handler::ShowPause, StuntPauseDelay);
-        AnalyticsEvents::Send(AnalyticsEvents::Pasue_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
     }
+    Loadingpanal->set_active(true);
+    invoke(&KR_Ui_Handler::ShowPause, stunt ? StuntPauseDelay : ResultDelay);
+    AnalyticsEvents::Send(AnalyticsEvents::Pasue_Level(ModeName(), LevelValue(*key)));
 }
 
 void KR_Ui_Handler::ShowPause() {
