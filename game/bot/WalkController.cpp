@@ -7,7 +7,10 @@ namespace {
 
 constexpr double Aim = 2.5;             // metres ahead along the path
 constexpr double Slowing = 0.6;         // within this of the end the stick eases off
-constexpr double SidestepSeconds = 0.8;
+constexpr double FirstSidestep = 0.8;  // seconds
+constexpr double LongestSidestep = 3.2;
+// Blocked again within this long after stepping aside: the same obstacle.
+constexpr double SameObstacle = 4;
 
 }  // namespace
 
@@ -26,11 +29,22 @@ engine::Vec2 WalkController::walk(RoutePath& path, const engine::Vec3& position,
         sidestep_ -= dt;
         // Square to the way ahead, and a little back, to come off what blocks it.
         direction = engine::normalized(glm::cross(engine::vec_up, direction) * side_ - direction * 0.3);
-    } else if (stuck_.stuck(position, dt)) {
-        sidestep_ = SidestepSeconds;
-        side_ = -side_;
+    } else {
+        headway_ += dt;
+        if (stuck_.stuck(position, dt)) step_aside();
     }
     const double push = std::min(1.0, path.remaining() / Slowing + 0.3);
     return engine::Vec2(glm::dot(direction, camera_right), glm::dot(direction, camera_forward)) *
            push;
+}
+
+void WalkController::step_aside() {
+    if (headway_ < SameObstacle && next_sidestep_ * 2 <= LongestSidestep) {
+        next_sidestep_ *= 2;
+    } else {
+        side_ = -side_;
+        next_sidestep_ = FirstSidestep;
+    }
+    sidestep_ = next_sidestep_;
+    headway_ = 0;
 }

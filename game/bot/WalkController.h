@@ -1,7 +1,8 @@
 // The level bot's walking: the movement stick pushed towards a point a little way along the
 // path, measured against the orbit camera's heading as the robot walks relative to it. When
-// the robot makes no headway (a wall, the ambulance in the way) it steps aside for a moment,
-// to the other side each time, and heads on.
+// the robot makes no headway (a wall, the ambulance in the way) it steps aside and heads on;
+// blocked again soon after, it steps further the same way, twice as far each time, and tries
+// the other side once that gets long.
 #pragma once
 
 #include "engine/core/math.h"
@@ -18,7 +19,11 @@ public:
                       double dt);
 
 private:
+    void step_aside();
+
     StuckWatch stuck_;
-    double sidestep_ = 0;  // seconds of stepping aside left
-    double side_ = 1;
+    double sidestep_ = 0;       // seconds of stepping aside left
+    double side_ = -1;
+    double next_sidestep_ = 0;  // how long the next step aside lasts
+    double headway_ = 1e9;      // seconds since the last step aside ended
 };

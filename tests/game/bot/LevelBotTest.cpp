@@ -173,6 +173,20 @@ TEST_F(LevelBotTest, WalksTheRobotWithTheStickIntoTheMarkerWhateverTheCameraHead
     }
 }
 
+TEST_F(LevelBotTest, WalksRoundAnAmbulanceThatStandsInTheWay) {
+    Object* robot = engine::create_object("Player");
+    robot->transform().set_position({0, 0.05, 0});
+    robot->add_component<engine::CharacterController>();
+    // Broadside across the way, as a parked ambulance stands beside the robot's spot.
+    box("Ambulance", {0, 1.5, 3}, {8, 3, 2.2});
+    Object* marker = box("WorkingCollider", {0, 1, 6}, {1.6, 2, 1.6}, true);
+    arrow(robot, marker);
+    engine::create_object("Joystick")->add_component<engine::Joystick>();
+    auto* seen = marker->add_component<physics_testing::Recorder>();
+    for (double t = 0; t < 20 && seen->count("enter:Player") == 0; t += 0.1) seconds(0.1);
+    EXPECT_EQ(seen->count("enter:Player"), 1);
+}
+
 TEST_F(LevelBotTest, DrivesAlongTheRouteGuideIntoTheTriggerTheArrowPointsAt) {
     engine::create_object("VehicleCanvas");
     Object* car = engine::create_object("Ambulance");
