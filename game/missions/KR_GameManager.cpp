@@ -39,8 +39,6 @@ void Aim(const engine::Ref<engine::Object>& arrow, engine::Object* target) {
     if (auto* a = arrow->get_component<AmbulanceArrow>()) a->target = target;
 }
 
-void SetActive(const engine::Ref<engine::Object>& o, bool on) { o->set_active(on); }
-
 void Place(engine::Object& o, const engine::Object& at) {
     o.transform().set_position(at.transform().position());
     o.transform().set_rotation(at.transform().rotation());
@@ -200,6 +198,7 @@ void KR_GameManager::update() {
     const double dt = engine::time().delta_time;
     if (PumpHeart) {
         ParkingImage->set_fill_amount(ParkingImage->fill_amount() + FillPerSecond * dt);
+        // The fill is clamped, so the completion test can compare with 1.
         if (ParkingImage->fill_amount() == 1) {
             PumpHeartButton->set_active(false);
             SetRobotControls(false);
@@ -376,8 +375,8 @@ engine::Routine KR_GameManager::Cuttingwaiting() {
     co_await engine::seconds(1);
     Level().Objects.at(0)->get_component<engine::Animator>()->set_bool("OpenDoor", true);
     co_await engine::seconds(3);
-    SetActive(Level().Objects.at(2), false);
-    SetActive(Level().Objects.at(3), true);
+    Level().Objects.at(2)->set_active(false);
+    Level().Objects.at(3)->set_active(true);
     SetRobotAnimator("Pull", false);
     // In level 0 the robot keeps the cutter it is holding.
     if (LevelCount != 0) HideAllInstruments();
