@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
@@ -110,6 +112,20 @@ void InputRouter::pointer_up(int64_t id, double x, double y, const Viewport& vie
     }
 }
 
+void InputRouter::cancel_pointers() {
+    for (auto& [id, pointer] : pointers_) {
+        engine::UiElement* control = pointer.control.get();
+        if (auto* b = dynamic_cast<engine::Button*>(control)) {
+            if (b->is_pressed()) b->release();
+        } else if (auto* stick = dynamic_cast<engine::Joystick*>(control)) {
+            stick->release();
+        } else if (auto* touch = dynamic_cast<engine::TouchButton*>(control)) {
+            touch->release();
+        }
+    }
+    pointers_.clear();
+}
+
 void InputRouter::write_move_axes() {
     const auto held = [this](const char* a, const char* b) {
         return held_directions_.contains(a) || held_directions_.contains(b);
@@ -126,6 +142,36 @@ void InputRouter::key(SDL_Keycode code, bool down) {
         write_move_axes();
     }
     engine::set_key(name, down);
+}
+
+void InputRouter::handle_overlay(const SDL_Event& event, const Overlay& overlay, const Viewport& viewport,
+                                 int window_width, int window_height) {
+    const engine::Vec2 c = Overlay::kButtonRect.center, half = Overlay::kButtonRect.size / 2.0;
+    const auto on_button = [&](double x, double y) {
+        const engine::Vec2 p = to_reference(x, y, viewport);
+        return std::abs(p.x - c.x) <= half.x && std::abs(p.y - c.y) <= half.y;
+    };
+    bool down = false, up = false;
+    double x = 0, y = 0;
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        down = event.type == SDL_MOUSEBUTTONDOWN;
+        up = !down;
+        x = event.button.x;
+        y = event.button.y;
+    } else if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) {
+        down = event.type == SDL_FINGERDOWN;
+        up = !down;
+        x = event.tfinger.x * window_width;
+        y = event.tfinger.y * window_height;
+    }
+    // Keys let go behind the overlay still let go, so no axis stays held.
+    if (event.type == SDL_KEYUP) key(event.key.keysym.sym, false);
+    if (down) overlay_pressed_ = on_button(x, y);
+    if (up && std::exchange(overlay_pressed_, false) && on_button(x, y) && overlay.on_button) {
+        const PlayerGesture gesture;
+        overlay.on_button();
+    }
 }
 
 void InputRouter::handle(const SDL_Event& event, const Viewport& viewport, int window_width, int window_height) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "render/overlay.h"
 #include "render/ui_layout.h"
 
 namespace render {
@@ -21,6 +22,13 @@ namespace render {
 class InputRouter {
 public:
     void handle(const SDL_Event& event, const Viewport& viewport, int window_width, int window_height);
+    // While an overlay is up: a press and release on its button runs it; nothing reaches the
+    // game (keys neither, so the back key cannot act behind it).
+    void handle_overlay(const SDL_Event& event, const Overlay& overlay, const Viewport& viewport, int window_width,
+                        int window_height);
+
+    // Lets go of every held control without a click (an overlay came over them).
+    void cancel_pointers();
 
     // The control a pointer at this window point would act on (null when none).
     engine::UiElement* control_at(const engine::World& world, double x, double y, const Viewport& viewport) const;
@@ -38,6 +46,7 @@ private:
 
     std::map<int64_t, Pointer> pointers_;
     std::set<std::string> held_directions_;
+    bool overlay_pressed_ = false;
 };
 
 // The key's name for the game: SDL's name in lower case ("escape", "space", "w"); the

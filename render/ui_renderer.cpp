@@ -103,6 +103,21 @@ void UiRenderer::draw(const engine::World& world, const Viewport& viewport, int 
     }
 }
 
+void UiRenderer::draw_overlay(const Overlay& overlay, const Viewport& viewport, int window_width, int window_height) {
+    painter_.begin(window_width, window_height);
+    painter_.rect({double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)},
+                  {0.06, 0.06, 0.09, 0.97});
+    const auto at = [&viewport](const engine::UiRect& rect) {
+        return ScreenRect{viewport.x + (rect.center.x - rect.size.x / 2 + kReferenceWidth / 2) * viewport.scale,
+                          viewport.y + (kReferenceHeight / 2 - rect.center.y - rect.size.y / 2) * viewport.scale,
+                          rect.size.x * viewport.scale, rect.size.y * viewport.scale};
+    };
+    painter_.text(at({{0, 60}, {1600, 300}}), overlay.title, 140 * viewport.scale, kWhite);
+    const ScreenRect button = at(Overlay::kButtonRect);
+    painter_.rect(button, kButtonFace);
+    painter_.text(button, overlay.button, 48 * viewport.scale, kWhite);
+}
+
 void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewport) {
     const ScreenRect r = screen_rect(element, viewport);
     if (auto* button = dynamic_cast<engine::Button*>(&element)) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "render/overlay.h"
 #include "render/ui_painter.h"
 
 namespace render {
@@ -31,6 +32,7 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void draw(const engine::World& world, const Viewport& viewport, int window_width, int window_height);
+    void draw_overlay(const Overlay& overlay, const Viewport& viewport, int window_width, int window_height);
 
 private:
     void draw_element(engine::UiElement& element, const Viewport& viewport);

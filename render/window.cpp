@@ -108,7 +108,10 @@ bool Window::pump_events() {
                 make_frame_buffer();
             }
         }
-        if (engine::World::has_current()) input_.handle(event, viewport(), width_, height_);
+        if (overlay_)
+            input_.handle_overlay(event, *overlay_, viewport(), width_, height_);
+        else if (engine::World::has_current())
+            input_.handle(event, viewport(), width_, height_);
     }
     return open;
 }
@@ -132,6 +135,7 @@ FrameStats Window::draw() {
         ui_->draw(world, vp, width_, height_);
         gl::Disable(GL_SCISSOR_TEST);
     }
+    if (overlay_) ui_->draw_overlay(*overlay_, vp, width_, height_);
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -164,6 +168,12 @@ void Window::save_png(const std::filesystem::path& file) const {
     if (!stbi_write_png(file.c_str(), width_, height_, 4, pixels.data(), width_ * 4))
         throw std::runtime_error("cannot write " + file.string());
 }
+
+void Window::show_overlay(Overlay overlay) {
+    if (engine::World::has_current()) input_.cancel_pointers();
+    overlay_ = std::move(overlay);
+}
+void Window::hide_overlay() { overlay_.reset(); }
 
 engine::Vec2 Window::to_window(const engine::Vec2& reference) const {
     const Viewport vp = viewport();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "render/audio_mixer.h"
 #include "render/font.h"
 #include "render/input_router.h"
+#include "render/overlay.h"
 #include "render/scene_renderer.h"
 #include "render/ui_renderer.h"
 
@@ -58,6 +60,10 @@ public:
     void save_png(const std::filesystem::path& file) const;
     // The window point at a reference-canvas point (y up, (0, 0) the middle).
     engine::Vec2 to_window(const engine::Vec2& reference) const;
+    // Shown over everything until hidden; it takes the pointer from the game meanwhile.
+    void show_overlay(Overlay overlay);
+    void hide_overlay();
+    bool overlay_shown() const { return overlay_.has_value(); }
     InputRouter& input() { return input_; }
     AudioMixer* mixer() { return mixer_.get(); }
 
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<AudioMixer> mixer_;
     InputRouter input_;
+    std::optional<Overlay> overlay_;
 };
 
 }  // namespace render

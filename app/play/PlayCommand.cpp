@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/play/AdOverlay.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/WindowCommands.h"
 #include "app/runner/Session.h"
@@ -79,6 +80,7 @@ int run_free(render::Window& window, const PlayOptions& o) {
         const double real_dt = std::chrono::duration<double>(now - last).count();
         last = now;
         world.step(shot.wanted() ? kFrame : std::clamp(real_dt, 0.0, 0.1));
+        sync_ad_overlay(window);
         window.sync_audio();
         window.draw();
         if (shot.take_if_due(window)) return 0;
@@ -99,6 +101,7 @@ int run_script(render::Window& window, const PlayOptions& o) {
     register_window_commands(window);
     session.after_frame = [&] {
         if (!window.pump_events()) throw WindowClosed{};
+        sync_ad_overlay(window);
         window.sync_audio();
         window.draw();
         shot.take_if_due(window);

@@ -1,0 +1,79 @@
+// A full-screen ad in the window: the "Test ad" overlay covers the game, takes the pointer
+// from it, and its close button ends the ad.
+#include <gtest/gtest.h>
+
+#include "app/play/AdOverlay.h"
+#include "sdk/ads/ad_plan.h"
+#include "window_fixture.h"
+
+namespace {
+
+using render_testing::Rgb;
+
+class OverlayTest : public render_testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        sdk::ads::reset();
+    }
+    void TearDown() override {
+        sdk::ads::reset();
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(OverlayTest, AnAdOnScreenCoversTheGameUntilItsCloseButtonEndsIt) {
+    engine::Object* canvas = engine::create_object("Canvas");
+    auto* game_button = engine::create_object("Play", canvas)->add_component<engine::Button>();
+    game_button->rect = {{0, 0}, {600, 300}};
+    int game_clicks = 0;
+    game_button->on_click = [&] { ++game_clicks; };
+    std::vector<sdk::ads::AdEnd> ends;
+    ASSERT_TRUE(sdk::ads::put_on_screen("admob", "interstitial", [&](sdk::ads::AdEnd e) { ends.push_back(e); }));
+    play::sync_ad_overlay(*window_);
+    frames(1);
+    ASSERT_TRUE(window_->overlay_shown());
+    // Dark over the whole view, the game's button hidden under it.
+    EXPECT_LT(at_reference(0, 0).b, 40);
+
+    tap(0, 0);
+    EXPECT_EQ(game_clicks, 0);
+    EXPECT_TRUE(ends.empty());
+
+    const engine::Vec2 close = render::Overlay::kButtonRect.center;
+    tap(close.x, close.y);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], sdk::ads::AdEnd::close);
+    play::sync_ad_overlay(*window_);
+    EXPECT_FALSE(window_->overlay_shown());
+    tap(0, 0);
+    EXPECT_EQ(game_clicks, 1);
+}
+
+TEST_F(OverlayTest, AnOverlayLetsGoOfTheControlsHeldUnderIt) {
+    engine::Object* canvas = engine::create_object("Canvas");
+    auto* hold = engine::create_object("Hold", canvas)->add_component<engine::Button>();
+    hold->rect = {{0, 0}, {600, 300}};
+    int clicks = 0;
+    hold->on_click = [&] { ++clicks; };
+    frames(1);
+    const engine::Vec2 p = window_->to_window({0, 0});
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = int(p.x);
+    down.button.y = int(p.y);
+    SDL_PushEvent(&down);
+    frames(1);
+    ASSERT_TRUE(hold->is_pressed());
+    window_->show_overlay({"Test ad", "Close", nullptr});
+    EXPECT_FALSE(hold->is_pressed());
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&up);
+    frames(1);
+    window_->hide_overlay();
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
