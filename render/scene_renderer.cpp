@@ -329,28 +329,33 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
             items.push_back({mesh, c.w >= 1, r->cast_shadows, model, glm::vec3(model[3]), radius, c});
         }
     }
-    // The sun: the first live directional light, or a default one from above and behind.
-    glm::vec3 sun_dir = to_vec3(engine::normalized(engine::quat_euler(50, -30, 0) * engine::vec_forward));
-    glm::vec3 sun_color(1.0f, 0.96f, 0.9f);
-    std::vector<const engine::Light*> points;
-    bool have_sun = false;
-    for (const engine::Light* l : world.find_objects_of_type<engine::Light>()) {
-        if (!l->is_live()) continue;
-        if (l->type == engine::LightType::directional && !have_sun) {
-            sun_dir = glm::normalize(to_vec3(l->transform().forward()));
-            sun_color = rgb(l->color, l->intensity);
-            have_sun = true;
-        } else if (l->type != engine::LightType::directional && points.size() < kMaxPointLights) {
-            points.push_back(l);
-        }
-    }
-
     const engine::Transform& ct = camera->transform();
     const glm::vec3 eye = to_vec3(ct.position()), forward = to_vec3(ct.forward()), up = to_vec3(ct.up());
     const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
     const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(float(camera->field_of_view)), float(target.width) / float(target.height),
                                                  float(camera->near_clip), float(camera->far_clip));
     const glm::mat4 view_proj = proj * view;
+
+    // The sun: the first live directional light, or a default one from above and behind.
+    // Point and spot lights: the ones nearest the camera.
+    glm::vec3 sun_dir = to_vec3(engine::normalized(engine::quat_euler(50, -30, 0) * engine::vec_forward));
+    glm::vec3 sun_color(1.0f, 0.96f, 0.9f);
+    std::vector<const engine::Light*> points;
+    bool have_sun = false;
+    for (const engine::Light* l : world.find_objects_of_type<engine::Light>()) {
+        if (!l->is_live()) continue;
+        if (l->type != engine::LightType::directional) {
+            points.push_back(l);
+        } else if (!have_sun) {
+            sun_dir = glm::normalize(to_vec3(l->transform().forward()));
+            sun_color = rgb(l->color, l->intensity);
+            have_sun = true;
+        }
+    }
+    const auto distance_to_eye = [&eye](const engine::Light* l) { return glm::length(to_vec3(l->transform().position()) - eye); };
+    std::sort(points.begin(), points.end(),
+              [&](const engine::Light* a, const engine::Light* b) { return distance_to_eye(a) < distance_to_eye(b); });
+    if (points.size() > kMaxPointLights) points.resize(kMaxPointLights);
 
     // The shadowed square follows the view, centred a little ahead of the camera.
     const glm::vec3 focus = eye + forward * (kShadowExtent * 0.6f);
