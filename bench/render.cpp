@@ -73,13 +73,13 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["particles"] = s.stats.scene.particles;
     state.SetLabel(engine::world().active_scene().name);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrame(benchmark::State& state) {
     Scene& s = Scene::get();
     for (auto _ : state) s.world->step(1.0 / 60);
     state.SetLabel(engine::world().active_scene().name);
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

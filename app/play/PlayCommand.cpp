@@ -129,6 +129,10 @@ int play_main(int argc, char** argv) {
         std::cerr << "rescuebot play: " << e.what() << "\n" << kPlayUsage;
         return 2;
     }
+    if (o.help) {
+        std::cout << kPlayUsage;
+        return 0;
+    }
     try {
         render::WindowOptions wo;
         wo.width = o.width;

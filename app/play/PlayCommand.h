@@ -4,7 +4,7 @@
 
 namespace play {
 
-// 0 when the game ended or the screenshot was written; 1 when a script's expectation
+// 0 when the game ended, the screenshot was written or the usage was asked for; 1 when a script's expectation
 // failed or the screenshot was not reached; 2 for bad options or no window.
 int play_main(int argc, char** argv);
 

@@ -41,7 +41,10 @@ PlayOptions parse_play_options(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
             return argv[++i];
         };
-        if (a == "--scene") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        } else if (a == "--scene") {
             o.scene = value();
         } else if (a == "--data") {
             o.data = value();

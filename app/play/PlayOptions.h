@@ -15,6 +15,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> script;
     int width = 1280;
     int height = 720;
+    bool help = false;  // print the usage and stop
 };
 
 // Throws std::invalid_argument naming the bad option.

@@ -56,6 +56,10 @@ TEST(PlayOptions, ParsesAndRefuses) {
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 450);
 
+    std::vector<std::string> help = {"--help", "--frobnicate"};
+    auto help_argv = argv_of(help);
+    EXPECT_TRUE(play::parse_play_options(int(help_argv.size()), help_argv.data()).help);
+
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "800"}, {"--size", "10x10"}, {"--size", "800x450x2"}, {"--after", "-1", "--screenshot", "a.png"},
         {"--after", "2"},  {"--scene"},         {"--frobnicate"},        {"--script", "a.scn", "--scene", "1"}};
