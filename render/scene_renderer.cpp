@@ -60,6 +60,8 @@ uniform vec3 fog_color;
 uniform vec3 point_pos[POINT_LIGHTS];
 uniform vec3 point_color[POINT_LIGHTS];
 uniform float point_range[POINT_LIGHTS];
+uniform vec3 point_dir[POINT_LIGHTS];   // spot lights: where the cone points
+uniform float point_cone[POINT_LIGHTS]; // cosine of the cone's half angle; below -1 for none
 #endif
 out vec4 fragment;
 float shadow_at(vec3 p) {
@@ -77,8 +79,11 @@ void main() {
 #if POINT_LIGHTS > 0
     for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 d = point_pos[i] - world_pos;
+        vec3 l = normalize(d);
         float k = clamp(1.0 - length(d) / point_range[i], 0.0, 1.0);
-        light += point_color[i] * k * k * max(dot(n, normalize(d)), 0.0);
+        float cone = point_cone[i] < -1.0 ? 1.0
+                   : smoothstep(point_cone[i], mix(point_cone[i], 1.0, 0.25), dot(-l, point_dir[i]));
+        light += point_color[i] * k * k * cone * max(dot(n, l), 0.0);
     }
 #endif
     // A soft shoulder instead of a hard clip: bright sunlit faces keep their shading.
@@ -410,15 +415,21 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     lit.set("far_clip", float(camera->far_clip));
     lit.set("fog_color", rgb(background));
     lit.set("shadow_map", 0);
-    glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights];
+    glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights], point_dir[kMaxPointLights];
     for (size_t i = 0; i < points.size(); ++i) {
         point_pos[i] = to_vec3(points[i]->transform().position());
         point_color[i] = rgb(points[i]->color, points[i]->intensity);
-        lit.set(("point_range[" + std::to_string(i) + "]").c_str(), float(std::max(points[i]->range, 0.01)));
+        point_dir[i] = glm::normalize(to_vec3(points[i]->transform().forward()));
+        const std::string index = "[" + std::to_string(i) + "]";
+        lit.set(("point_range" + index).c_str(), float(std::max(points[i]->range, 0.01)));
+        const bool spot = points[i]->type == engine::LightType::spot;
+        lit.set(("point_cone" + index).c_str(),
+                spot ? float(std::cos(glm::radians(std::clamp(points[i]->spot_angle, 1.0, 179.0) / 2))) : -2.0f);
     }
     if (!points.empty()) {
         lit.set_array("point_pos", point_pos, static_cast<int>(points.size()));
         lit.set_array("point_color", point_color, static_cast<int>(points.size()));
+        lit.set_array("point_dir", point_dir, static_cast<int>(points.size()));
     }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_);

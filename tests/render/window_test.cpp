@@ -140,6 +140,26 @@ TEST_F(WindowTest, APointLightPoolsOnTheGroundWithinItsRange) {
     EXPECT_LT(std::abs(at(320, 180).r - at(320, 180).g), 8);
 }
 
+TEST_F(WindowTest, ASpotLightLightsOnlyInsideItsCone) {
+    camera_at({0, 10, -0.01}, {0, 0, 0});
+    auto* ground = shape(engine::Primitive::plane, {0, 0, 0}, {0.6, 0.6, 0.6, 1});
+    ground->transform().set_local_scale({3, 1, 3});
+    engine::Object* lamp = engine::create_object("Spot");
+    lamp->transform().set_position({0, 2, 0});
+    lamp->transform().look_at({0, 0, 0}, engine::vec_forward);
+    auto* light = lamp->add_component<engine::Light>();
+    light->type = engine::LightType::spot;
+    light->color = {0, 0, 1, 1};
+    light->intensity = 3;
+    light->range = 8;
+    light->spot_angle = 30;
+    frames(1);
+    // Straight under it: blue. Two metres aside, well in range but out of the cone: not.
+    const Rgb under = at(320, 180), aside = at(320 + 110, 180);
+    EXPECT_GT(under.b - under.r, 30);
+    EXPECT_LT(std::abs(aside.b - aside.r), 12);
+}
+
 TEST_F(WindowTest, TheWorldIsSeenLeftHandedWithYUp) {
     // Looking along +z: +x lands on the right, +y at the top.
     camera_at({0, 0, -10}, {0, 0, 0});
