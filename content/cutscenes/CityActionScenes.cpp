@@ -70,7 +70,7 @@ Object* buildShooting() {
     auto* scene = root->add_component<Shooting>();
     auto* call = root->add_component<AttendCall6>();
     street(root, asphalt);
-    Object* gunman = person("Gunman", root, {-10, 0, -6}, 60, {0.1, 0.1, 0.1, 1});
+    Object* gunman = person("Gunman", root, {-6, 0, -8}, 40, {0.1, 0.1, 0.1, 1});
     auto* aim = gunman->get_component<engine::Animator>();
     aim->add_state(0, {"Shooting", 2, 1, false});
     aim->add_transition(0, {"", "Shooting", {{"Shoot", engine::ConditionMode::if_true, 0}}});
@@ -84,14 +84,14 @@ Object* buildShooting() {
     muzzle->duration = 0.1;
     muzzle->bursts = {{0, 12}};
     Object* victim = person("Victim", root, {0, 0, 2}, -120, {0.9, 0.9, 0.4, 1});
-    Object* stand = group("shootPosition", root, {-6, 0, -3}, 55);
+    Object* stand = group("shootPosition", root, {-3, 0, -3}, 35);
 
-    Object* arriving = car("PoliceCar", root, {30, 0, -4}, -90, {0.95, 0.95, 0.97, 1});
-    auto* drive = spline(arriving, {{30, 0, -4}, {10, 0, -4}, {4, 0, -2}}, 6, true);
+    Object* arriving = car("PoliceCar", root, {3, 0, -55}, 0, {0.95, 0.95, 0.97, 1});
+    auto* drive = spline(arriving, {{3, 0, -55}, {3, 0, -20}, {4, 0, -4}}, 6, true);
     drive->set_enabled(false);
     Object* parked = car("SecondPoliceCar", root, {-4, 0, 8}, 150, {0.95, 0.95, 0.97, 1}, false);
 
-    Object* effectCam = camera("effectCam", root, {-20, 4, -20}, {-10, 1, -6}, true);
+    Object* effectCam = camera("effectCam", root, {0, 6, -50}, {-6, 1, -8}, true);
     auto* filming = effectCam->add_component<CameraEffect>();
     filming->targets = refs({gunman, victim, stand, arriving, parked});
 
