@@ -9,7 +9,8 @@
 namespace {
 
 constexpr double KmhPerMps = 3.6;
-// Cruise below the car's top speed, so the throttle keeps a margin for the climb back.
+// Cruise below top speed: the steering narrows as speed grows, and the speed controller
+// needs headroom above the speed it holds.
 constexpr double CruiseShare = 0.75;
 constexpr double CornerSpeed = 6;       // m/s through a right-angle corner
 constexpr double SlowestCorner = 4;     // m/s through a hairpin
