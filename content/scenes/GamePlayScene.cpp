@@ -110,14 +110,6 @@ engine::Object* Route(const std::string& name, Object* parent,
     return route;
 }
 
-Object* Descendant(Object& root, const std::string& name) {
-    for (engine::Transform* child : root.transform().children()) {
-        if (child->object().name() == name) return &child->object();
-        if (Object* found = Descendant(child->object(), name)) return found;
-    }
-    return nullptr;
-}
-
 // The level's opening cut scene: its own scene object when one is registered under its
 // name, otherwise a bare holder so the level still opens and is entered with the skip button.
 engine::Object* CutScene(const std::string& name, Object* parent) {
