@@ -41,6 +41,19 @@ protected:
     void arrow(Object* body, Object* target) {
         engine::create_object("Arrow", body)->add_component<AmbulanceArrow>()->target = target;
     }
+    // The player's ambulance at the origin, facing north.
+    engine::VehicleController* player_car() {
+        Object* car = engine::create_object("Ambulance");
+        car->set_tag("Vehicle");
+        car->transform().set_position({0, 0.3, 0});
+        car->add_component<engine::Rigidbody>();
+        auto* body = car->add_component<engine::BoxCollider>();
+        body->size = {1.8, 1.0, 4.2};
+        body->center = {0, 0.9, 0};
+        auto* controller = car->add_component<engine::VehicleController>();
+        engine::VehicleController::set_player(controller);
+        return controller;
+    }
     void seconds(double s) {
         for (double t = 0; t < s; t += 1.0 / 60) world.step(1.0 / 60);
     }
@@ -189,15 +202,8 @@ TEST_F(LevelBotTest, WalksRoundAnAmbulanceThatStandsInTheWay) {
 
 TEST_F(LevelBotTest, DrivesAlongTheRouteGuideIntoTheTriggerTheArrowPointsAt) {
     engine::create_object("VehicleCanvas");
-    Object* car = engine::create_object("Ambulance");
-    car->set_tag("Vehicle");
-    car->transform().set_position({0, 0.3, 0});
-    car->add_component<engine::Rigidbody>();
-    auto* body = car->add_component<engine::BoxCollider>();
-    body->size = {1.8, 1.0, 4.2};
-    body->center = {0, 0.9, 0};
-    auto* controller = car->add_component<engine::VehicleController>();
-    engine::VehicleController::set_player(controller);
+    engine::VehicleController* controller = player_car();
+    Object* car = &controller->object();
     // The road: 120 m north, then 80 m east; the accident at its end.
     Object* route = engine::create_object("WayToPick");
     for (Vec3 p : {Vec3{0, 0, 40}, Vec3{0, 0, 120}, Vec3{40, 0, 120}})
@@ -230,14 +236,7 @@ TEST_F(LevelBotTest, DrivesAlongTheRouteGuideIntoTheTriggerTheArrowPointsAt) {
 TEST_F(LevelBotTest, BacksUpAndTriesAgainWhenAWallBlocksTheTurn) {
     engine::create_object("VehicleCanvas");
     box("Wall", {0, 2, 4.5}, {30, 4, 1});
-    Object* car = engine::create_object("Ambulance");
-    car->transform().set_position({0, 0.3, 0});
-    car->add_component<engine::Rigidbody>();
-    auto* body = car->add_component<engine::BoxCollider>();
-    body->size = {1.8, 1.0, 4.2};
-    body->center = {0, 0.9, 0};
-    auto* controller = car->add_component<engine::VehicleController>();
-    engine::VehicleController::set_player(controller);
+    Object* car = &player_car()->object();
     // Straight to the right of the car, closer than its turning circle allows.
     Object* target = box("HospitalCollide", {25, 3, 0}, {6, 6, 6}, true);
     arrow(car, target);
