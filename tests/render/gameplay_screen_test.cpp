@@ -6,7 +6,9 @@
 #include <set>
 
 #include "app/runner/PathResolver.h"
+#include "engine/character/orbit_camera.h"
 #include "engine/core/world.h"
+#include "engine/input/touch_pad.h"
 #include "window_fixture.h"
 
 namespace {
@@ -15,10 +17,11 @@ using render_testing::Rgb;
 
 class GameplayScreenTest : public render_testing::WindowTest {
 protected:
-    void start_city_level() {
+    void start_city_level(int level = 0) {
         engine::prefs::set_int("Mode", 1);
         engine::prefs::set_string("Mode_Name", "City");
-        engine::prefs::set_int("CurrentLevel", 0);
+        engine::prefs::set_int("CurrentLevel", level);
+        engine::prefs::set_int("LevelLock", level);
         world_->load_scene_now(engine::scene_index("QN_GamePlay"));
         frames(30);
         tap_on(*runner::resolve_path("skipbutton").get_component<engine::UiElement>());
@@ -90,6 +93,39 @@ TEST_F(GameplayScreenTest, ACityLevelShowsTheAmbulanceTheStreetAndTheDrivingUi) 
     for (int y = int(tr.y); y < int(tr.y + tr.height); ++y)
         for (int x = int(tr.x); x < int(tr.x + tr.width); ++x) text_pixels += near(at(x, y), {255, 255, 255}, 20);
     EXPECT_GT(text_pixels, 100);
+}
+
+TEST_F(GameplayScreenTest, ADragOnTheDragAreaTurnsTheRobotsCamera) {
+    if (engine::scene_index("QN_GamePlay") < 0) GTEST_SKIP() << "no gameplay scene in this build";
+    start_city_level(3);  // the robot starts on foot
+    engine::OrbitCamera* orbit = world_->find_object_of_type<engine::OrbitCamera>();
+    ASSERT_NE(orbit, nullptr);
+    auto& pad = *runner::resolve_path("TouchPad").get_component<engine::TouchPad>();
+    ASSERT_TRUE(pad.is_live());
+    const double before = orbit->horizontal_angle();
+    const engine::Vec2 from = window_->to_window(render::reference_center(pad));
+    auto mouse = [](Uint32 type, double x, double y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = int(x);
+            e.motion.y = int(y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = int(x);
+            e.button.y = int(y);
+        }
+        SDL_PushEvent(&e);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        mouse(SDL_MOUSEMOTION, from.x + 8 * i, from.y);
+        frames(1);
+    }
+    mouse(SDL_MOUSEBUTTONUP, from.x + 80, from.y);
+    frames(2);
+    EXPECT_GT(std::abs(engine::delta_angle(before, orbit->horizontal_angle())), 5);
 }
 
 }  // namespace
