@@ -132,6 +132,32 @@ void main() {
 }
 )";
 
+// The sky behind everything when the scene has a sky material: its colour at the zenith,
+// paling towards the horizon, a darker band below it.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 ndc;
+void main() {
+    // One triangle over the whole view, on the far plane.
+    ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 ndc;
+uniform mat4 inverse_view_proj;
+uniform vec3 eye;
+uniform vec3 zenith;
+uniform vec3 horizon;
+out vec4 fragment;
+void main() {
+    vec4 far = inverse_view_proj * vec4(ndc, 1.0, 1.0);
+    float up = normalize(far.xyz / far.w - eye).y;
+    vec3 c = up > 0.0 ? mix(horizon, zenith, pow(up, 0.6)) : mix(horizon, horizon * 0.55, min(-up * 4.0, 1.0));
+    fragment = vec4(c, 1.0);
+}
+)";
+
 glm::vec3 to_vec3(const engine::Vec3& v) { return {float(v.x), float(v.y), float(v.z)}; }
 glm::vec3 rgb(const engine::Color& c, double intensity = 1) {
     return {float(c.r * intensity), float(c.g * intensity), float(c.b * intensity)};
@@ -197,6 +223,8 @@ SceneRenderer::SceneRenderer() {
     }
     depth_ = std::make_unique<Shader>(kDepthVertex, kDepthFragment);
     particle_ = std::make_unique<Shader>(kParticleVertex, kParticleFragment);
+    sky_ = std::make_unique<Shader>(kSkyVertex, kSkyFragment);
+    gl::GenVertexArrays(1, &sky_vao_);
     for (int p = 0; p < 5; ++p) {
         const MeshData data = build_mesh(static_cast<engine::Primitive>(p));
         GpuMesh& m = meshes_[p];
@@ -260,6 +288,7 @@ SceneRenderer::~SceneRenderer() {
     gl::DeleteBuffers(1, &instance_vbo_);
     gl::DeleteBuffers(1, &particle_vbo_);
     gl::DeleteVertexArrays(1, &particle_vao_);
+    gl::DeleteVertexArrays(1, &sky_vao_);
 }
 
 std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& items, std::vector<float>& instances) {
@@ -413,7 +442,11 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     lit.set("ambient", rgb(engine::render_settings().ambient));
     lit.set("eye", eye);
     lit.set("far_clip", float(camera->far_clip));
-    lit.set("fog_color", rgb(background));
+    // With a sky the distance fades into its horizon, else into the camera's background.
+    const engine::MaterialRef sky = engine::render_settings().skybox;
+    const glm::vec3 zenith = sky && sky->has_property("_Color") ? rgb(sky->color()) : glm::vec3(0.32f, 0.55f, 0.9f);
+    const glm::vec3 horizon = glm::mix(zenith, glm::vec3(1.0f), 0.55f);
+    lit.set("fog_color", sky ? horizon : rgb(background));
     lit.set("shadow_map", 0);
     glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights], point_dir[kMaxPointLights];
     for (size_t i = 0; i < points.size(); ++i) {
@@ -434,6 +467,16 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
     draw_runs(runs, false, true);
+    if (sky) {
+        // Only where nothing was drawn: the far plane passes the depth test there alone.
+        sky_->use();
+        sky_->set("inverse_view_proj", glm::inverse(view_proj));
+        sky_->set("eye", eye);
+        sky_->set("zenith", zenith);
+        sky_->set("horizon", horizon);
+        gl::BindVertexArray(sky_vao_);
+        gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    }
     gl::DepthFunc(GL_LESS);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,7 +1,8 @@
 // Draws the 3D world as the showing camera sees it: every live mesh renderer's primitive in
 // its material colour, lit by the scene's directional light (or a default sun), its ambient
-// light and up to four point lights, with a shadow map from the sun, a fade into the
-// background before the far clip, and particles as camera-facing soft dots.
+// light and up to four point and spot lights, with a shadow map from the sun, a sky when the
+// scene has a sky material, a fade into the sky or background before the far clip, and
+// particles as camera-facing soft dots.
 #pragma once
 
 #include <array>
@@ -57,7 +58,8 @@ private:
 
     std::array<GpuMesh, 5> meshes_;
     std::array<std::unique_ptr<Shader>, kMaxPointLights + 1> lit_;  // by point-light count
-    std::unique_ptr<Shader> depth_, particle_;
+    std::unique_ptr<Shader> depth_, particle_, sky_;
+    GLuint sky_vao_ = 0;
     GLuint shadow_fbo_ = 0, shadow_map_ = 0;
     GLuint instance_vbo_ = 0;
     GLuint particle_vao_ = 0, particle_vbo_ = 0;

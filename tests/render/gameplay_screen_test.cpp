@@ -59,13 +59,15 @@ TEST_F(GameplayScreenTest, ACityLevelShowsTheAmbulanceTheStreetAndTheDrivingUi) 
     EXPECT_GT(colours.size(), 60u);
     EXPECT_GT(std::sqrt(sum_sq / n - mean * mean), 20);
 
-    // The street: the ground fills the lower half, with sky left only above it.
-    const Rgb sky = rgb_of(engine::Camera::main()->background);
+    // The street: the ground fills the lower half, with the blue sky only above it.
     int sky_low = 0, sky_high = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) (y > h / 2 ? sky_low : sky_high) += near(at(x, y), sky, 4);
+        for (int x = 0; x < w; ++x) {
+            const Rgb p = at(x, y);
+            (y > h / 2 ? sky_low : sky_high) += p.b > p.r + 40 && p.b > p.g + 10;
+        }
     EXPECT_LT(sky_low, n / 2 * 0.01);
-    EXPECT_GT(sky_high, n / 2 * 0.02);
+    EXPECT_GT(sky_high, n / 2 * 0.05);
 
     // The ambulance: its white body around the point it stands on.
     engine::Object* ambulance = engine::find_with_tag("Vehicle");

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/mesh_renderer.h"
+#include "engine/fx/render_settings.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
 #include "render/window.h"
@@ -32,6 +33,8 @@ protected:
     void SetUp() override {
         content::reset_process_state();
         engine::clear_log();
+        // Scenes set the process-wide sky; each test starts without one.
+        engine::render_settings() = {};
         data_ = std::filesystem::temp_directory_path() /
                 ("rb-window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(data_);

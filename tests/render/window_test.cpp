@@ -19,6 +19,7 @@
 #include "engine/fx/minimap.h"
 #include "engine/fx/minimap_marker.h"
 #include "engine/fx/particle_system.h"
+#include "engine/fx/render_settings.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
 #include "render/image_decoder.h"
@@ -170,6 +171,23 @@ TEST_F(WindowTest, TheWorldIsSeenLeftHandedWithYUp) {
     EXPECT_LT(at(320 - 100, 180).r, 100);
     EXPECT_GT(at(320, 180 - 100).g, 150);
     EXPECT_LT(at(320, 180 + 100).g, 100);
+}
+
+TEST_F(WindowTest, ASkyMaterialPaintsTheSkyBlueAboveAndPaleAtTheHorizon) {
+    camera_at({0, 1, 0}, {0, 1, 10});
+    frames(1);
+    EXPECT_TRUE(near(at(320, 20), rgb_of(engine::Camera().background), 2));
+    engine::render_settings().skybox = engine::make_material("Sky", "Skybox/Procedural");
+    engine::render_settings().skybox->set_color({0.2, 0.4, 1, 1});
+    frames(1);
+    const Rgb top = at(320, 5), horizon = at(320, 178);
+    EXPECT_GT(top.b, top.r + 60);
+    EXPECT_GT(horizon.r, top.r + 40);  // paler
+    // Whatever stands in front hides it.
+    shape(engine::Primitive::box, {0, 1, 5}, {1, 0, 0, 1});
+    frames(1);
+    EXPECT_GT(at(320, 180).r, 150);
+    EXPECT_LT(at(320, 180).b, 60);
 }
 
 TEST_F(WindowTest, ParticlesShowAsSoftDots) {
