@@ -153,7 +153,7 @@ engine::Object* animal(const std::string& name, engine::Object* parent,
             prim("Leg", o, engine::Primitive::cylinder, darker(fur, 0.7),
                  {x * length * 0.12, h * 0.5, z * length * 0.38},
                  {0.12 * length, h * 0.5, 0.12 * length});
-    clips(o, clipNames);
+    if (clipNames.size() > 0) clips(o, clipNames);
     o->set_active(active);
     return o;
 }
