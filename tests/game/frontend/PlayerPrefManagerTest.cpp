@@ -14,10 +14,11 @@ using PlayerPrefManagerTest = FrontendTest;
 
 TEST_F(PlayerPrefManagerTest, SecondInstanceDestroysItself) {
     auto* first = make("First")->add_component<PlayerPrefManager>();
-    auto* second = make("Second")->add_component<PlayerPrefManager>();
+    const engine::Ref<engine::Object> second = make("Second");
+    second->add_component<PlayerPrefManager>();
     frames(1);
     EXPECT_EQ(PlayerPrefManager::Instance(), first);
-    EXPECT_TRUE(second->object().is_destroying());
+    EXPECT_EQ(second, nullptr) << "the second object is gone";
 }
 
 TEST_F(PlayerPrefManagerTest, InstanceWithNoneMakesABareOneAndLogsWhy) {

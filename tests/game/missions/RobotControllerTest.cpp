@@ -49,11 +49,11 @@ TEST_F(RobotControllerTest, WalkingIntoAMarkerArrivesOnceAndHoldsTheRobotThere) 
 }
 
 TEST_F(RobotControllerTest, HospitalOnFootSucceedsAtOnce) {
-    engine::Object* hospital = spawn("HospitalCollide", {0, 0, 6});
+    const engine::Ref<engine::Object> hospital = spawn("HospitalCollide", {0, 0, 6});
     engine::set_axis("Vertical", 1);
     run(1.5);
     EXPECT_TRUE(succeeded());
-    EXPECT_EQ(engine::Ref<engine::Object>(hospital), nullptr) << "the trigger is used up";
+    EXPECT_EQ(hospital, nullptr) << "the trigger is used up";
 }
 
 TEST_F(RobotControllerTest, HandOverLevelsSucceedAfterTheHandOver) {
