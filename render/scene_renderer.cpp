@@ -3,6 +3,7 @@
 #include "render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -132,32 +133,6 @@ void main() {
 }
 )";
 
-// The sky behind everything when the scene has a sky material: its colour at the zenith,
-// paling towards the horizon, a darker band below it.
-const char* kSkyVertex = R"(#version 330 core
-out vec2 ndc;
-void main() {
-    // One triangle over the whole view, on the far plane.
-    ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    gl_Position = vec4(ndc, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec2 ndc;
-uniform mat4 inverse_view_proj;
-uniform vec3 eye;
-uniform vec3 zenith;
-uniform vec3 horizon;
-out vec4 fragment;
-void main() {
-    vec4 far = inverse_view_proj * vec4(ndc, 1.0, 1.0);
-    float up = normalize(far.xyz / far.w - eye).y;
-    vec3 c = up > 0.0 ? mix(horizon, zenith, pow(up, 0.6)) : mix(horizon, horizon * 0.55, min(-up * 4.0, 1.0));
-    fragment = vec4(c, 1.0);
-}
-)";
-
 glm::vec3 to_vec3(const engine::Vec3& v) { return {float(v.x), float(v.y), float(v.z)}; }
 glm::vec3 rgb(const engine::Color& c, double intensity = 1) {
     return {float(c.r * intensity), float(c.g * intensity), float(c.b * intensity)};
@@ -195,6 +170,36 @@ glm::mat4 model_matrix(const engine::Transform& t) {
     return glm::scale(glm::translate(glm::mat4(1), to_vec3(t.position())) * rotation, to_vec3(t.lossy_scale()));
 }
 
+// The sky's colour looking along `direction`: the zenith colour high up, paling to the
+// horizon, a darker band below it.
+constexpr float kSkyBandDepth = 0.25f;  // how far below the horizon the band darkens
+
+glm::vec3 sky_color(const glm::vec3& direction, const glm::vec3& zenith, const glm::vec3& horizon) {
+    const float up = glm::normalize(direction).y;
+    return up > 0 ? glm::mix(horizon, zenith, std::pow(up, 0.6f))
+                  : glm::mix(horizon, horizon * 0.55f, std::min(-up / kSkyBandDepth, 1.0f));
+}
+
+// Paints the sky as bands of scissored clears (a clear costs a fraction of drawing the same
+// pixels on a software renderer), each the colour seen through the band's middle.
+void paint_sky(const RenderTarget& target, const glm::mat4& inverse_view_proj, const glm::vec3& eye,
+               const glm::vec3& zenith, const glm::vec3& horizon) {
+    constexpr int kBands = 24;
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    gl::Enable(GL_SCISSOR_TEST);
+    for (int b = 0; b < kBands; ++b) {
+        const int y0 = target.height * b / kBands, y1 = target.height * (b + 1) / kBands;
+        if (y1 <= y0) continue;
+        const float ndc_y = -1 + 2.0f * (y0 + y1) / 2 / target.height;
+        const glm::vec4 far = inverse_view_proj * glm::vec4(0, ndc_y, 1, 1);
+        const glm::vec3 c = sky_color(glm::vec3(far) / far.w - eye, zenith, horizon);
+        gl::ClearColor(c.x, c.y, c.z, 1);
+        gl::Scissor(target.x, target.y + y0, target.width, y1 - y0);
+        gl::Clear(GL_COLOR_BUFFER_BIT);
+    }
+    gl::Disable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 struct SceneRenderer::Item {
@@ -223,8 +228,7 @@ SceneRenderer::SceneRenderer() {
     }
     depth_ = std::make_unique<Shader>(kDepthVertex, kDepthFragment);
     particle_ = std::make_unique<Shader>(kParticleVertex, kParticleFragment);
-    sky_ = std::make_unique<Shader>(kSkyVertex, kSkyFragment);
-    gl::GenVertexArrays(1, &sky_vao_);
+
     for (int p = 0; p < 5; ++p) {
         const MeshData data = build_mesh(static_cast<engine::Primitive>(p));
         GpuMesh& m = meshes_[p];
@@ -288,7 +292,7 @@ SceneRenderer::~SceneRenderer() {
     gl::DeleteBuffers(1, &instance_vbo_);
     gl::DeleteBuffers(1, &particle_vbo_);
     gl::DeleteVertexArrays(1, &particle_vao_);
-    gl::DeleteVertexArrays(1, &sky_vao_);
+
 }
 
 std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& items, std::vector<float>& instances) {
@@ -335,6 +339,9 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     SceneStats stats;
     engine::Camera* camera = engine::Camera::main();
     const engine::Color background = camera ? camera->background : engine::Camera().background;
+    const engine::MaterialRef sky = camera ? engine::render_settings().skybox : nullptr;
+    const glm::vec3 zenith = sky && sky->has_property("_Color") ? rgb(sky->color()) : glm::vec3(0.32f, 0.55f, 0.9f);
+    const glm::vec3 horizon = glm::mix(zenith, glm::vec3(1.0f), 0.55f);
     gl::ClearColor(float(background.r), float(background.g), float(background.b), 1);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthMask(GL_TRUE);
@@ -343,7 +350,8 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     gl::Viewport(target.x, target.y, target.width, target.height);
     gl::Enable(GL_SCISSOR_TEST);
     gl::Scissor(target.x, target.y, target.width, target.height);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A sky paints every pixel's colour itself.
+    gl::Clear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Disable(GL_SCISSOR_TEST);
     if (!camera) return stats;
 
@@ -369,6 +377,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(float(camera->field_of_view)), float(target.width) / float(target.height),
                                                  float(camera->near_clip), float(camera->far_clip));
     const glm::mat4 view_proj = proj * view;
+    if (sky) paint_sky(target, glm::inverse(view_proj), eye, zenith, horizon);
 
     // The sun: the first live directional light, or a default one from above and behind.
     // Point and spot lights: the ones nearest the camera.
@@ -443,9 +452,6 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     lit.set("eye", eye);
     lit.set("far_clip", float(camera->far_clip));
     // With a sky the distance fades into its horizon, else into the camera's background.
-    const engine::MaterialRef sky = engine::render_settings().skybox;
-    const glm::vec3 zenith = sky && sky->has_property("_Color") ? rgb(sky->color()) : glm::vec3(0.32f, 0.55f, 0.9f);
-    const glm::vec3 horizon = glm::mix(zenith, glm::vec3(1.0f), 0.55f);
     lit.set("fog_color", sky ? horizon : rgb(background));
     lit.set("shadow_map", 0);
     glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights], point_dir[kMaxPointLights];
@@ -467,16 +473,6 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
     draw_runs(runs, false, true);
-    if (sky) {
-        // Only where nothing was drawn: the far plane passes the depth test there alone.
-        sky_->use();
-        sky_->set("inverse_view_proj", glm::inverse(view_proj));
-        sky_->set("eye", eye);
-        sky_->set("zenith", zenith);
-        sky_->set("horizon", horizon);
-        gl::BindVertexArray(sky_vao_);
-        gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    }
     gl::DepthFunc(GL_LESS);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

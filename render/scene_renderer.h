@@ -58,8 +58,7 @@ private:
 
     std::array<GpuMesh, 5> meshes_;
     std::array<std::unique_ptr<Shader>, kMaxPointLights + 1> lit_;  // by point-light count
-    std::unique_ptr<Shader> depth_, particle_, sky_;
-    GLuint sky_vao_ = 0;
+    std::unique_ptr<Shader> depth_, particle_;
     GLuint shadow_fbo_ = 0, shadow_map_ = 0;
     GLuint instance_vbo_ = 0;
     GLuint particle_vao_ = 0, particle_vbo_ = 0;
