@@ -74,18 +74,31 @@ int run_free(render::Window& window, const PlayOptions& o) {
     // game follows the clock.
     constexpr double kFrame = 1.0 / 60;
     auto last = Clock::now();
+    const auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+    // While a download is in flight fixed frames keep pace with the wall clock, as in a run.
+    auto paced_from = Clock::now();
+    double paced_game_time = 0;
     while (!engine::quit_requested()) {
         if (!window.pump_events()) break;
         const auto now = Clock::now();
         const double real_dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (shot.wanted()) {
+            if (engine::needs_wall_clock_pacing()) {
+                const double ahead = world.time().unscaled_time - paced_game_time - since(paced_from);
+                if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+            } else {
+                paced_from = Clock::now();
+                paced_game_time = world.time().unscaled_time;
+            }
+        }
         world.step(shot.wanted() ? kFrame : std::clamp(real_dt, 0.0, 0.1));
         sync_ad_overlay(window);
         window.sync_audio();
         window.draw();
         if (shot.take_if_due(window)) return 0;
         if (!shot.wanted()) {
-            const double spare = kFrame - std::chrono::duration<double>(Clock::now() - now).count();
+            const double spare = kFrame - since(now);
             if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
         }
     }
