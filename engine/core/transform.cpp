@@ -6,13 +6,17 @@
 
 namespace engine {
 
-void Transform::set_local_rotation(const Quat& q) { local_rotation_ = glm::normalize(q); }
+void Transform::set_local_rotation(const Quat& q) {
+    local_rotation_ = glm::normalize(q);
+    touch();
+}
 
 void Transform::detach_from_parent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    touch();
 }
 
 void Transform::set_parent(Transform* parent, bool world_position_stays) {
@@ -24,6 +28,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     const bool was_active = owner_.active_in_hierarchy();
     detach_from_parent();
     parent_ = parent;
+    touch();
     if (parent) parent->children_.push_back(this);
     if (world_position_stays) {
         set_position(pos);
@@ -84,6 +89,7 @@ Vec3 Transform::position() const {
 
 void Transform::set_position(const Vec3& p) {
     local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -93,6 +99,7 @@ Quat Transform::rotation() const {
 void Transform::set_rotation(const Quat& q) {
     local_rotation_ =
         glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+    touch();
 }
 
 Vec3 Transform::lossy_scale() const {

@@ -1,6 +1,8 @@
 // Position, rotation and scale of an object relative to its parent.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,11 +32,17 @@ public:
     void set_sibling_index(int index);
 
     const Vec3& local_position() const { return local_position_; }
-    void set_local_position(const Vec3& p) { local_position_ = p; }
+    void set_local_position(const Vec3& p) {
+        local_position_ = p;
+        touch();
+    }
     const Quat& local_rotation() const { return local_rotation_; }
     void set_local_rotation(const Quat& q);
     const Vec3& local_scale() const { return local_scale_; }
-    void set_local_scale(const Vec3& s) { local_scale_ = s; }
+    void set_local_scale(const Vec3& s) {
+        local_scale_ = s;
+        touch();
+    }
     Vec3 local_euler_angles() const { return euler_of(local_rotation_); }
     void set_local_euler_angles(const Vec3& degrees) { set_local_rotation(quat_euler(degrees)); }
 
@@ -59,6 +67,13 @@ public:
     void look_at(const Vec3& target, const Vec3& world_up = vec_up);
     void look_at(const Transform& target, const Vec3& world_up = vec_up);
 
+    // A clock that ticks on every change of any transform. chain_changed() is when this
+    // transform or a parent last changed, so a cache of a world pose knows when to refresh.
+    static uint64_t change_clock() { return clock_; }
+    uint64_t chain_changed() const {
+        return parent_ ? std::max(changed_, parent_->chain_changed()) : changed_;
+    }
+
     Vec3 transform_point(const Vec3& local) const;
     Vec3 inverse_transform_point(const Vec3& world) const;
     Vec3 transform_direction(const Vec3& local) const { return rotation() * local; }
@@ -68,6 +83,10 @@ private:
     friend class Object;
     friend class World;
     void detach_from_parent();
+    void touch() { changed_ = ++clock_; }
+
+    static inline uint64_t clock_ = 0;
+    uint64_t changed_ = 0;
 
     Object& owner_;
     Transform* parent_ = nullptr;

@@ -133,6 +133,7 @@ Object* World::create_object(std::string name, Transform* parent) {
     if (parent) {
         o->scene_id_ = parent->object().scene_id_;
         o->transform_.parent_ = parent;
+        o->transform_.touch();
         parent->children_.push_back(&o->transform_);
         o->active_in_hierarchy_ = parent->object().active_in_hierarchy_;
     } else {

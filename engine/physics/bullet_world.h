@@ -49,6 +49,11 @@ struct ColliderEntry {
     int group = 0;                              // standalone: its group in the world
     btTransform pose = btTransform::getIdentity();  // world pose, or the pose in the body
     bool pose_valid = false;
+    // Transform::change_clock() when the world pose and the scale were last read: most
+    // colliders are static, and their poses are not worked out again every step.
+    uint64_t pose_seen = 0;
+    uint64_t scale_seen = 0;
+    Vec3 center_seen{0};
 };
 
 struct BodyEntry {

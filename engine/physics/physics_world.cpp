@@ -472,7 +472,12 @@ void PhysicsWorld::Impl::sync_body(BodyEntry& b) {
 }
 
 void PhysicsWorld::Impl::sync_standalone(ColliderEntry& e) {
-    const btTransform pose = world_pose(*e.collider);
+    const Collider& c = *e.collider;
+    if (e.pose_valid && c.transform().chain_changed() <= e.pose_seen && c.center == e.center_seen)
+        return;
+    e.pose_seen = Transform::change_clock();
+    e.center_seen = c.center;
+    const btTransform pose = world_pose(c);
     if (e.pose_valid && pose == e.pose) return;
     e.pose = pose;
     e.pose_valid = true;
@@ -506,7 +511,11 @@ void PhysicsWorld::Impl::sync() {
         ColliderEntry& e = *up;
         const Collider& c = *e.collider;
         const ColliderShape desc = c.shape();
-        const Vec3 scale = abs_vec(c.transform().lossy_scale());
+        Vec3 scale = e.scale;
+        if (!e.shape || c.transform().chain_changed() > e.scale_seen) {
+            e.scale_seen = Transform::change_clock();
+            scale = abs_vec(c.transform().lossy_scale());
+        }
         if (!e.shape || !(desc == e.desc) || scale != e.scale) rebuild_shape(e, desc, scale);
         BodyEntry* owner = owner_of(c.object());
         const Place want = owner && !c.is_trigger ? Place::compound : Place::standalone;

@@ -94,6 +94,18 @@ TEST_F(TransformTest, ParentingComposesAndKeepsWorldPose) {
     expect_vec(child->transform().position(), {13, 0, 1}, "translate world");
 }
 
+TEST_F(TransformTest, ChangeClockSeesAParentMoving) {
+    Object* parent = create_object("parent");
+    Object* child = create_object("child", parent);
+    const uint64_t seen = Transform::change_clock();
+    EXPECT_LE(child->transform().chain_changed(), seen);
+    parent->transform().set_position({1, 0, 0});
+    EXPECT_GT(child->transform().chain_changed(), seen) << "a cached world pose must refresh";
+    const uint64_t again = Transform::change_clock();
+    create_object("other")->transform().set_position({5, 0, 0});
+    EXPECT_LE(child->transform().chain_changed(), again) << "others moving leave it alone";
+}
+
 TEST(AngleMath, InterpolatesTheShortWayRound) {
     const struct {
         double a, b, t, want;
