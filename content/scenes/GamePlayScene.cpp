@@ -26,6 +26,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "engine/vehicle/vehicle_camera.h"
+#include "game/flight/FlyInputDisable.h"
+#include "game/flight/JoystickBindingOnOff.h"
 #include "game/flight/VT_FlyingCarController.h"
 #include "game/missions/AmbulanceLevels.h"
 #include "game/missions/CheckForMode.h"
@@ -291,10 +293,12 @@ void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     auto* stick = Ui<engine::Joystick>("FlyStick", flight, {-700, -300}, {300, 300});
     stick->horizontal_axis = "Mouse X";
     stick->vertical_axis = "Mouse Y";
+    stick->object().add_component<JoystickBindingOnOff>();
     engine::Button* move = Hold("MoveButton", flight, {750, -300},
                                 [&fly] { fly.move_forward(true); },
                                 [&fly] { fly.move_forward(false); });
     move->object().set_active(true);
+    move->object().add_component<FlyInputDisable>()->flyController = &fly;
     fly.GroundButton = Click("GroundButton", flight, {800, 100},
                              [&fly] { fly.GroundControlsHandler(); })
                            ->object()
