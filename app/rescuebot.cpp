@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
 #ifdef RESCUEBOT_HAS_WINDOW
     if (mode == "play") return play::play_main(argc - 2, argv + 2);
 #endif
-    std::cerr << "usage: rescuebot run --script FILE [options]\n";
+    std::cerr << "usage: rescuebot run --script FILE [options]\n"
+                 "       rescuebot autoplay [--mode city|jungle|all] [--levels A-B] [options]\n"
+#ifdef RESCUEBOT_HAS_WINDOW
+                 "       rescuebot play [--scene N] [options]\n"
+#endif
+        ;
     return 2;
 }
