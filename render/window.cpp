@@ -97,6 +97,18 @@ bool Window::pump_events() {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // Mouse positions come in window points; on a high-density screen the drawing has
+        // more pixels than that.
+        int points_w = 0, points_h = 0;
+        SDL_GetWindowSize(window_, &points_w, &points_h);
+        const double sx = points_w > 0 ? double(width_) / points_w : 1, sy = points_h > 0 ? double(height_) / points_h : 1;
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+            event.button.x = static_cast<Sint32>(event.button.x * sx);
+            event.button.y = static_cast<Sint32>(event.button.y * sy);
+        } else if (event.type == SDL_MOUSEMOTION) {
+            event.motion.x = static_cast<Sint32>(event.motion.x * sx);
+            event.motion.y = static_cast<Sint32>(event.motion.y * sy);
+        }
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             int w = 0, h = 0;
