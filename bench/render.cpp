@@ -23,10 +23,8 @@ struct Scene {
     render::FrameStats stats;
 
     Scene() {
-        content::register_content();
-        content::reset_process_state();
-        const auto data = std::filesystem::temp_directory_path() / ("rb-bench-render-" + std::to_string(::getpid()));
-        engine::prefs::open(data);
+        content::begin_run(std::filesystem::temp_directory_path() /
+                           ("rb-bench-render-" + std::to_string(::getpid())));
         render::WindowOptions o;
         o.width = 1280;
         o.height = 720;

@@ -7,6 +7,8 @@
 #include "content/prefabs/RescuePrefabs.h"
 #include "content/scenes/GamePlayScene.h"
 #include "content/scenes/scenes.h"
+#include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "engine/net/web.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/bridge.h"
@@ -28,6 +30,13 @@ void register_content() {
     register_ads_prefabs();
     register_cutscenes();
     register_rescue_prefabs();
+}
+
+void begin_run(const std::filesystem::path& data) {
+    register_content();
+    reset_process_state();
+    engine::clear_log();
+    engine::prefs::open(data);
 }
 
 void reset_process_state() {

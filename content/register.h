@@ -3,10 +3,16 @@
 // by every executable and test program before the first world.
 #pragma once
 
+#include <filesystem>
+
 namespace content {
 
 void register_content();
 // Back to the process-wide state a fresh process starts with (a run or a test starts clean).
 void reset_process_state();
+// The start of every run, test world aside: the content registered, the process state fresh,
+// the log empty and the stored settings of `data` open. Throws StorageError for a data
+// folder that cannot be written.
+void begin_run(const std::filesystem::path& data);
 
 }  // namespace content

@@ -58,14 +58,11 @@ public:
 
     LevelResult play() {
         const double wall_start = WallSeconds();
-        content::register_content();
+        content::begin_run(settings_.data);
         if (!engine::has_scene(LevelScene)) {
             fail("the game has no level scene " + std::to_string(LevelScene));
             return result_;
         }
-        content::reset_process_state();
-        engine::clear_log();
-        engine::prefs::open(settings_.data);
         StoreLevel(result_.request);
         trace("level", {{"mode", ModeName(result_.request.mode)}, {"level", result_.request.level}});
         struct LogTrace {

@@ -57,10 +57,8 @@ int first_scene(const PlayOptions& o) {
 }
 
 int run_free(render::Window& window, const PlayOptions& o) {
-    content::register_content();
-    content::reset_process_state();
+    content::begin_run(o.data ? *o.data : engine::persistent_data_path());
     engine::set_log_echo(true);
-    engine::prefs::open(o.data ? *o.data : engine::persistent_data_path());
     const int scene = first_scene(o);
     if (scene < 0 || !engine::has_scene(scene)) {
         std::cerr << "rescuebot play: no scene " << o.scene.value_or("0") << "\n";

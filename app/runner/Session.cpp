@@ -185,22 +185,19 @@ int Session::run() {
         return 2;
     }
 
-    content::register_content();
-    content::reset_process_state();
-    engine::clear_log();
+    try {
+        if (options_.trace) trace_ = Trace(*options_.trace);
+        content::begin_run(options_.data ? *options_.data : engine::persistent_data_path());
+    } catch (const std::exception& e) {
+        std::cerr << "rescuebot: " << e.what() << "\n";
+        return 2;
+    }
     if (options_.seed) engine::seed_random(*options_.seed);
     if (options_.streaming) engine::set_streaming_assets_path(*options_.streaming);
     if (options_.analytics) AdIDs::Check_Firebase = true;
     engine::set_platform(options_.platform == "android" ? engine::Platform::android
                                                         : engine::Platform::desktop);
     if (options_.offline) engine::set_internet_reachability(engine::Reachability::not_reachable);
-    try {
-        if (options_.trace) trace_ = Trace(*options_.trace);
-        engine::prefs::open(options_.data ? *options_.data : engine::persistent_data_path());
-    } catch (const std::exception& e) {
-        std::cerr << "rescuebot: " << e.what() << "\n";
-        return 2;
-    }
 
     size_t next = 0;
     try {
