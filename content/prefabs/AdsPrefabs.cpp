@@ -35,10 +35,11 @@ void register_ads_prefabs() {
     engine::register_template("AdsCaller", [] {
         engine::Object* root = engine::create_object("AdsCaller");
         root->add_component<MainAdsManagerController>();
-        root->add_component<Adscaller>();
         root->add_component<FBEventHandler>();
         root->add_component<FB_BannerEventHandler>();
         root->add_component<UnityAdsEventHandler>();
+        // Last: its start asks the Audience Network banner, which must have started first.
+        root->add_component<Adscaller>();
         return root;
     });
     engine::register_template("AdIcon_Loader", [] { return engine::create_object("AdIcon_Loader"); });
