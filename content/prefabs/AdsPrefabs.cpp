@@ -11,6 +11,8 @@
 #include "game/ads/admob/Adscaller.h"
 #include "game/ads/fb/FBEventHandler.h"
 #include "game/ads/fb/FB_BannerEventHandler.h"
+#include "game/ads/hooks/MainMenuadloader.h"
+#include "game/ads/hooks/Mainplayprefab.h"
 #include "game/ads/mediation/AdWalkLog.h"
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
@@ -56,6 +58,8 @@ void reset_ads_state() {
     UnityAdsEventHandler::instance = nullptr;
     MainAdsManagerController::removeall_rewardevent();
     AdWalkLog::reset();
+    Mainplayprefab::onetime = true;
+    MainMenuadloader::onetime = true;
     sdk::ads::reset();
     sdk::admob::reset();
     sdk::fb::reset();
