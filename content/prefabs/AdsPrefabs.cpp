@@ -14,6 +14,7 @@
 #include "game/ads/hooks/MainMenuadloader.h"
 #include "game/ads/hooks/Mainplayprefab.h"
 #include "game/ads/mediation/AdWalkLog.h"
+#include "game/ads/mediation/AdapterWatchedValues.h"
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/unityad/UnityAdsEventHandler.h"
@@ -46,6 +47,7 @@ void register_ads_prefabs() {
     });
     engine::register_template("AdIcon_Loader", [] { return engine::create_object("AdIcon_Loader"); });
     register_ad_watched_values();
+    register_adapter_watched_values();
     engine::register_service_installer([](engine::World& world) { sdk::ads::install(world); });
 }
 

@@ -2,6 +2,7 @@
 // every object they reference, named after the fields that hold them; the robot, the flying
 // body and the ambulance templates; and the content of all 20 rescue levels from the level
 // table, of which only the stored level's is shown.
+#include "content/scenes/AdHookPlacement.h"
 #include "content/scenes/GamePlayScene.h"
 
 #include <string>
@@ -183,6 +184,8 @@ void BuildPanels(Scene& s) {
     Click("MainMenu", h.Pause_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
 
     h.Banner = Ui<engine::Image>("Banner", canvas, {0, -490}, {728, 90})->object().ref();
+    place_gameplay_ad_hooks(h.Pause_Pannel.get(), h.Fail_Pannel.get(), h.Complete_Pannel.get(),
+                            h.Loadingpanal.get(), h.Banner.get());
     h.game = &g;
 }
 
