@@ -47,7 +47,8 @@ void place_startup_ad_hooks(engine::Object* AddLoder, engine::Object* NativeBan)
 void place_menu_ad_hooks(engine::Object* mainPanel, engine::Object* loading, engine::Object* exitPanal) {
     // A run that starts at the menu has had no start-up: this one then creates the loader.
     add_loader_hook(engine::create_object("Mainplayprefab"));
-    loading->add_component<LevelLoading>()->EverythingPanel = exitPanal;
+    // The frame-rate probe's cover on the first run: it carries no ad.
+    loading->add_component<HideNative>();
     exitPanal->add_component<onenableexit>()->isInterstitial = true;
     exitPanal->add_component<Ads_BanNativeAds>()->Adicon = rectangle_place(exitPanal, 0, 20);
 
@@ -61,7 +62,7 @@ void place_mode_selection_ad_hooks(engine::Object* modePanel, engine::Object* le
     engine::create_object("Levelselectionprefab")->add_component<Levelselectionprefab>();
     modePanel->add_component<MainMenuadloader>();
     levelPanel->add_component<onenableLSelection>()->isInterstitial = true;
-    loading->add_component<HideNative>();
+    loading->add_component<LevelLoading>()->EverythingPanel = levelPanel;
 }
 
 void place_vehicle_selection_ad_hooks(engine::Object* loadingPanalads) {

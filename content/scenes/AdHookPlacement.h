@@ -11,7 +11,7 @@ namespace content {
 // Start-up: the loader's hook under "AddLoder", the native banner's rectangle.
 void place_startup_ad_hooks(engine::Object* AddLoder, engine::Object* NativeBan);
 // Main menu: the banner and menu moment on every later menu, the exit prompt's moment and
-// rectangle, the loading screen before it, and the rewarded-video counter.
+// rectangle, the adless loading cover, and the rewarded-video counter.
 void place_menu_ad_hooks(engine::Object* mainPanel, engine::Object* loading, engine::Object* exitPanal);
 // Mode selection and level lists.
 void place_mode_selection_ad_hooks(engine::Object* modePanel, engine::Object* levelPanel,

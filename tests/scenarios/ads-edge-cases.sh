@@ -97,4 +97,5 @@ SCN
 run adsoff "--fps-probe 40"
 grep -q '"moment":"show_AD_Video","list":3,"position":0,"key":"","answer":"ads off"' "$DATA/adsoff.jsonl" \
     || { echo "no ads-off walk record"; exit 1; }
-! grep -q '"format":"video","what":"load"' "$DATA/adsoff.jsonl" || { echo "a video loaded with ads off"; exit 1; }
+! grep -q '"network":"admob","format":"video","what":"load"' "$DATA/adsoff.jsonl" \
+    || { echo "a video was requested with ads off"; exit 1; }

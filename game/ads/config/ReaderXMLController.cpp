@@ -242,7 +242,6 @@ void ReaderXMLController::load_fbadfirst() {
 }
 
 void ReaderXMLController::reset() {
-    instance = nullptr;
     is_Available_adscallerobj = false;
     adscaller_template = {};
     adorderhandler.clear();

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/process_state.h"
 
 class MainMenuadloader : public engine::Component {
 public:
     static inline bool onetime = true;
+    static inline const engine::ProcessState process_state{[] { onetime = true; }};
 
     void on_enable() override;
 };

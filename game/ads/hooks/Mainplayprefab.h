@@ -4,11 +4,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/process_state.h"
 #include "engine/core/prefab.h"
 
 class Mainplayprefab : public engine::Component {
 public:
     static inline bool onetime = true;
+    static inline const engine::ProcessState process_state{[] { onetime = true; }};
 
     engine::Template xml_Readerobj;
 

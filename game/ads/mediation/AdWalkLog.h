@@ -3,10 +3,14 @@
 // inspector shows the last walks.
 #pragma once
 
+#include "engine/core/process_state.h"
+
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/process_state.h"
 
 struct AdWalkRecord {
     int walk = 0;          // serial of the walk in this run
@@ -32,4 +36,5 @@ public:
     static void remove_listener(int id);
 
     static void reset();
+    static inline const engine::ProcessState process_state{&reset};
 };
