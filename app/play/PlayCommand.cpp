@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/play/AdInspector.h"
 #include "app/play/AdOverlay.h"
 #include "app/play/WindowCommands.h"
 #include "app/runner/Session.h"
@@ -143,6 +144,7 @@ int play(const PlayOptions& o) {
         wo.hidden = o.screenshot.has_value();
         wo.sound = !o.screenshot.has_value();
         render::Window window(wo);
+        window.debug_overlay().set_panel(draw_ad_inspector);
         return o.script ? run_script(window, o) : run_free(window, o);
     } catch (const std::exception& e) {
         std::cerr << "rescuebot play: " << e.what() << "\n";
