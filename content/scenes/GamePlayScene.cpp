@@ -24,6 +24,7 @@
 #include "engine/input/touch_button.h"
 #include "engine/input/touch_pad.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/ui.h"
 #include "engine/vehicle/vehicle_camera.h"
 #include "game/flight/FlyInputDisable.h"
@@ -69,6 +70,16 @@ engine::Text* Label(const std::string& name, Object* parent, engine::Vec2 center
     t->font_size = fontSize;
     return t;
 }
+
+// Whenever the vehicle canvas shows again, so do the driving controls a pause hid.
+class ShowDrivingControls : public engine::Component {
+public:
+    Ref<Object> rccconves;
+    void on_enable() override { rccconves->set_active(true); }
+};
+
+// A dialog's backing: a plain panel behind the object's children.
+void Backing(Object* panel, engine::Vec2 size) { panel->add_component<engine::Image>()->rect = {{0, 0}, size}; }
 
 engine::Button* Click(const std::string& name, Object* parent, engine::Vec2 center,
                       std::function<void()> onClick, bool active = true) {
@@ -163,26 +174,33 @@ void BuildPanels(Scene& s) {
     Object* canvas = s.canvas;
 
     h.Loadingpanal = Make("Loadingpanal", canvas, false);
+    Backing(h.Loadingpanal.get(), {700, 200});
     Label("LoadingText", h.Loadingpanal.get(), {0, 0}, "Loading...");
 
     h.Complete_Pannel = Make("Complete_Pannel", canvas, false);
+    Backing(h.Complete_Pannel.get(), {1100, 760});
     Label("Title", h.Complete_Pannel.get(), {0, 250}, "Patient saved!", 64);
     Click("Next", h.Complete_Pannel.get(), {300, -250}, [&h] { h.Next(); });
     Click("GameRestart", h.Complete_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Complete_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
 
     h.Fail_Pannel = Make("Fail_Pannel", canvas, false);
+    Backing(h.Fail_Pannel.get(), {1100, 760});
     Label("Title", h.Fail_Pannel.get(), {0, 250}, "Time is up!", 64);
     Click("GameRestart", h.Fail_Pannel.get(), {150, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Fail_Pannel.get(), {-150, -250}, [&h] { h.MainMenu(); });
 
     h.Pause_Pannel = Make("Pause_Pannel", canvas, false);
+    Backing(h.Pause_Pannel.get(), {1100, 760});
     Label("Title", h.Pause_Pannel.get(), {0, 250}, "Paused", 64);
     Click("Resume", h.Pause_Pannel.get(), {300, -250}, [&h] { h.Resume(); });
     Click("GameRestart", h.Pause_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Pause_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
 
-    h.Banner = Ui<engine::Image>("Banner", canvas, {0, -490}, {728, 90})->object().ref();
+    // Only the slot of the banner: a shown banner ad draws itself there.
+    auto* banner = Ui<engine::Image>("Banner", canvas, {0, -490}, {728, 90});
+    banner->color.a = 0;
+    h.Banner = banner->object().ref();
     h.game = &g;
 }
 
@@ -192,6 +210,7 @@ void BuildHud(Scene& s) {
 
     g.InstructionText = Label("InstructionText", canvas, {0, 470}, "");
     g.InstructionPannel = Make("InstructionPannel", canvas, false);
+    Backing(g.InstructionPannel.get(), {1100, 700});
     Label("Heading", g.InstructionPannel.get(), {0, 150}, "Emergency call", 64);
     Click("GamePlay", g.InstructionPannel.get(), {0, -200}, [&g] { g.GamePlay(); });
 
@@ -213,6 +232,7 @@ void BuildHud(Scene& s) {
     // next step does not.
     auto task = [&](const char* name, void (KR_GameManager::*action)(), bool hidesItself) {
         engine::Button* b = Click(name, canvas, {650, -150}, nullptr, false);
+        b->rect.size = {380, 120};
         Ref<Object> self = b->object().ref();
         b->on_click = [&g, action, hidesItself, self] {
             if (hidesItself) self->set_active(false);
@@ -264,7 +284,10 @@ void BuildRobotControls(Scene& s) {
 void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     KR_GameManager& g = *s.game;
     g.VehicleCanvas = Make("VehicleCanvas", s.canvas, false);
-    Object* driving = g.VehicleCanvas.get();
+    // The driving controls themselves, which a pause hides.
+    Object* driving = Make("rccconves", g.VehicleCanvas.get());
+    s.panels->rccconves = driving->ref();
+    g.VehicleCanvas->add_component<ShowDrivingControls>()->rccconves = driving->ref();
     auto pedal = [&](const char* name, engine::Vec2 at, const char* axis, double value) {
         auto* b = Ui<engine::TouchButton>(name, driving, at, {180, 180});
         b->axis = axis;
@@ -353,6 +376,55 @@ engine::Object* BuildTimer(Scene& s) {
     return timer;
 }
 
+// What each of the level screen's buttons says to the player: an icon, and words where the
+// icon alone would not tell.
+struct ButtonCaption {
+    const char* name;
+    const char* icon;
+    const char* words;
+};
+constexpr ButtonCaption kCaptions[] = {
+    {"GamePlay", engine::icon::play, "Start"},
+    {"skipbutton", engine::icon::skip, "Skip"},
+    {"pauseBt", engine::icon::pause, ""},
+    {"Next", engine::icon::next, "Next"},
+    {"GameRestart", engine::icon::restart, "Restart"},
+    {"MainMenu", engine::icon::home, "Menu"},
+    {"Resume", engine::icon::play, "Resume"},
+    {"Pullbutton", engine::icon::hand, "Pull out"},
+    {"OpenVanDoor", engine::icon::door, "Open the van"},
+    {"PickInstrument", engine::icon::grab, "Take the cutter"},
+    {"CuttingButton", engine::icon::cut, "Cut"},
+    {"pickpatient", engine::icon::grab, "Lift the patient"},
+    {"StraitcherButton", engine::icon::stretcher, "Stretcher"},
+    {"DoorButton", engine::icon::door, "Open the door"},
+    {"StandtoSitButton", engine::icon::seat, "Sit up"},
+    {"StandUpButton", engine::icon::person, "Stand up"},
+    {"DoorOpenButton", engine::icon::door, "Open the door"},
+    {"ActiveSprayButton", engine::icon::spray, "Extinguisher"},
+    {"VlcButton", engine::icon::video, "Watch"},
+    {"PumpHeartButton", engine::icon::heart, "Hold to pump"},
+    {"SprayingButton", engine::icon::spray, "Hold to spray"},
+    {"ShuffleSound", engine::icon::music, ""},
+    {"FlyButton", engine::icon::fly, "Fly"},
+    {"GroundButton", engine::icon::land, "Land"},
+    {"MoveButton", engine::icon::forward, "Hold to fly"},
+};
+
+void CaptionButtons(Object* canvas) {
+    for (engine::Button* b : canvas->get_components_in_children<engine::Button>(true)) {
+        if (b->get_component<engine::Image>()) continue;
+        for (const ButtonCaption& c : kCaptions) {
+            if (b->name() != c.name) continue;
+            std::string words = c.icon;
+            if (*c.words) words += std::string(" ") + c.words;
+            auto* caption = Ui<engine::Text>("Caption", &b->object(), {0, 0}, b->rect.size);
+            caption->text = words;
+            caption->font_size = *c.words ? 34 : 56;
+        }
+    }
+}
+
 void BuildLevels(KR_GameManager& g) {
     const std::vector<LevelTableEntry> table = LoadLevelTable(LevelTablePath());
     // Only the stored level's content is shown; the others stay built for the record table.
@@ -382,7 +454,6 @@ void build_QN_GamePlay() {
     BuildRobotControls(s);
     BuildSound(s);
     BuildPanels(s);
-    s.panels->rccconves = Make("rccconves", s.canvas, false);
 
     Object* flyObject = Make("flyController", nullptr);
     auto* fly = flyObject->add_component<VT_FlyingCarController>();
@@ -410,6 +481,7 @@ void build_QN_GamePlay() {
     Object* timer = BuildTimer(s);
     KR_Ui_Handler* panels = s.panels;
     engine::Button* pause = Click("pauseBt", s.canvas, {850, 470}, [panels] { panels->GamePause(); });
+    pause->rect.size = {120, 120};
     auto* setup = manager->add_component<CheckForMode>();
     setup->managerScript = &g;
     setup->pauseBt = &pause->object();
@@ -418,6 +490,7 @@ void build_QN_GamePlay() {
     setup->rescueSky = engine::make_material("RescueSky", "Skybox/Procedural");
     setup->stuntSky = engine::make_material("StuntSky", "Skybox/Procedural");
     setup->stuntSky->set_color({0.55, 0.75, 1, 1});
+    CaptionButtons(s.canvas);
 }
 
 namespace {
