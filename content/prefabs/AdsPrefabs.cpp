@@ -11,6 +11,7 @@
 #include "game/ads/admob/Adscaller.h"
 #include "game/ads/fb/FBEventHandler.h"
 #include "game/ads/fb/FB_BannerEventHandler.h"
+#include "game/ads/mediation/AdWalkLog.h"
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/unityad/UnityAdsEventHandler.h"
@@ -52,6 +53,8 @@ void reset_ads_state() {
     FBEventHandler::instance = nullptr;
     FB_BannerEventHandler::instance = nullptr;
     UnityAdsEventHandler::instance = nullptr;
+    MainAdsManagerController::removeall_rewardevent();
+    AdWalkLog::reset();
     sdk::ads::reset();
     sdk::admob::reset();
     sdk::fb::reset();
