@@ -10,6 +10,7 @@
 #include "engine/path/nav_agent.h"
 #include "engine/path/nav_move.h"
 #include "engine/path/spline_move.h"
+#include "engine/physics/box_collider.h"
 #include "game/scenes/OffThis.h"
 
 #include <iterator>
@@ -98,11 +99,16 @@ engine::Object* prim(const std::string& name, engine::Object* parent, engine::Pr
     return o;
 }
 
+engine::Vec3 ShotSubject::world_point() const { return frame->transform().transform_point(point); }
+
 engine::Object* camera(const std::string& name, engine::Object* parent,
                        const engine::Vec3& position, const engine::Vec3& target, bool active) {
     engine::Object* o = group(name, parent, position);
     o->transform().look_at(parent->transform().transform_point(target));
     o->add_component<engine::Camera>()->depth = SceneCameraDepth;
+    auto* subject = o->add_component<ShotSubject>();
+    subject->point = target;
+    subject->frame = parent->ref();
     o->set_active(active);
     return o;
 }
@@ -272,8 +278,10 @@ void street(engine::Object* root, engine::Color ground) {
     for (int i = 0; i < 6; ++i) {
         const double side = i % 2 ? 1 : -1;
         const double height = 6 + 3 * (i % 3);
+        // Set back from the street, so the scene cameras beside it stand in the open.
         prim("Building", root, engine::Primitive::box, walls[i % 3],
-             {side * 16, height / 2, -30 + 20 * (i / 2)}, {10, height, 14});
+             {side * 30, height / 2, -30 + 20 * (i / 2)}, {10, height, 14})
+            ->add_component<engine::BoxCollider>();
     }
 }
 
