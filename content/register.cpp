@@ -26,6 +26,7 @@ void register_content() {
     done = true;
     engine::register_motion_services();
     register_scenes();
+    register_perf_watches();
     register_gameplay_content();
     register_ads_prefabs();
     register_cutscenes();

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr int highest_quality_level = 5;
+constexpr int highest_quality_level = 3;
 
 struct Bridge {
     Platform platform = Platform::desktop;
