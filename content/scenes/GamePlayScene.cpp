@@ -523,11 +523,16 @@ Object* Fire() {
     smoke->start_lifetime = 3;
     smoke->rate_over_time = 40;
     smoke->start_color = {0.3, 0.3, 0.3, 0.8};
+    // Big, slow puffs above fast flames read as a fire from down the street.
+    smoke->start_size = 2.2;
+    smoke->start_speed = 2;
     Object* flames = engine::create_object("Flames", fire);
     auto* flame = flames->add_component<engine::ParticleSystem>();
     flame->start_lifetime = 1;
     flame->rate_over_time = 60;
     flame->start_color = {1, 0.5, 0.1, 1};
+    flame->start_size = 1.1;
+    flame->start_speed = 2.5;
     return fire;
 }
 
@@ -542,14 +547,27 @@ Object* CrashedCar() {
     return car;
 }
 
-// The casualty lying at the accident; the robot's patient-facing behaviour looks at
-// "LookTarget".
+// A limb or torso lying along the patient's length: a capsule turned flat.
+void Limb(Object* patient, const char* name, engine::Color color, engine::Vec3 at, engine::Vec3 scale) {
+    Object* limb = engine::create_object(name, patient);
+    Shape(limb, engine::Primitive::capsule, color, scale);
+    limb->transform().set_local_position(at);
+    limb->transform().set_local_euler_angles({90, 0, 0});
+}
+
+// The casualty lying on his back at the accident, head towards +z; the robot's
+// patient-facing behaviour looks at "LookTarget", at the head.
 Object* Patient() {
     Object* patient = engine::create_object("Patient");
-    Object* body = engine::create_object("Body", patient);
-    Shape(body, engine::Primitive::capsule, {0.9, 0.75, 0.6, 1}, {0.5, 0.9, 0.5});
-    body->transform().set_local_position({0, 0.25, 0});
-    body->transform().set_local_euler_angles({90, 0, 0});
+    const engine::Color shirt{0.2, 0.45, 0.75, 1}, trousers{0.2, 0.2, 0.28, 1}, skin{0.93, 0.74, 0.58, 1};
+    Limb(patient, "Body", shirt, {0, 0.2, 0.3}, {0.42, 0.32, 0.26});
+    Limb(patient, "LeftLeg", trousers, {-0.12, 0.12, -0.42}, {0.15, 0.42, 0.15});
+    Limb(patient, "RightLeg", trousers, {0.12, 0.12, -0.42}, {0.15, 0.42, 0.15});
+    Limb(patient, "LeftArm", shirt, {-0.3, 0.12, 0.3}, {0.11, 0.3, 0.11});
+    Limb(patient, "RightArm", shirt, {0.3, 0.12, 0.3}, {0.11, 0.3, 0.11});
+    Object* head = engine::create_object("Head", patient);
+    Shape(head, engine::Primitive::sphere, skin, {0.26, 0.24, 0.28});
+    head->transform().set_local_position({0, 0.16, 0.8});
     engine::create_object("LookTarget", patient)->transform().set_local_position({0, 0.3, 0.8});
     return patient;
 }
