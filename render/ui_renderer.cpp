@@ -12,7 +12,7 @@
 #include "engine/input/joystick.h"
 #include "engine/input/touch_button.h"
 #include "engine/input/touch_pad.h"
-#include "render/image_decoder.h"
+#include "engine/ui/image_decoder.h"
 
 namespace render {
 namespace {
@@ -174,7 +174,7 @@ void UiRenderer::draw_raw_image(const engine::RawImage& image, const ScreenRect&
     if (it == raw_textures_.end()) {
         std::string why;
         GLuint texture = 0;
-        if (const auto decoded = decode_image(image.texture_bytes, &why)) {
+        if (const auto decoded = engine::decode_image(image.texture_bytes, &why)) {
             gl::GenTextures(1, &texture);
             gl::BindTexture(GL_TEXTURE_2D, texture);
             gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);

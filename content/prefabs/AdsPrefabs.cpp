@@ -1,6 +1,5 @@
 // The ad templates: the configuration loader with its build settings, the object that brings
-// the mediation manager and the three network adapters, and the promotion image cache's
-// object (its component is added by the image cache's own code).
+// the mediation manager and the three network adapters, and the promotion image cache.
 #include "content/prefabs/AdsPrefabs.h"
 
 #include "engine/core/object.h"
@@ -14,6 +13,8 @@
 #include "game/ads/MainAdsManagerController.h"
 #include "game/ads/ReaderXMLController.h"
 #include "game/ads/UnityAdsEventHandler.h"
+#include "game/ads/promotion/AdIcon_Loader.h"
+#include "game/ads/promotion/PromotionCache.h"
 #include "game/shared/BuildSettings.h"
 #include "sdk/ads/ad_plan.h"
 #include "sdk/ads/admob/admob.h"
@@ -40,7 +41,11 @@ void register_ads_prefabs() {
         root->add_component<UnityAdsEventHandler>();
         return root;
     });
-    engine::register_template("AdIcon_Loader", [] { return engine::create_object("AdIcon_Loader"); });
+    engine::register_template("AdIcon_Loader", [] {
+        engine::Object* root = engine::create_object("AdIcon_Loader");
+        root->add_component<AdIcon_Loader>();
+        return root;
+    });
     register_ad_watched_values();
     engine::register_service_installer([](engine::World& world) { sdk::ads::install(world); });
 }
@@ -52,6 +57,7 @@ void reset_ads_state() {
     FBEventHandler::instance = nullptr;
     FB_BannerEventHandler::instance = nullptr;
     UnityAdsEventHandler::instance = nullptr;
+    promotion::reset();
     sdk::ads::reset();
     sdk::admob::reset();
     sdk::fb::reset();
