@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/net/web.h"
 #include "engine/platform/paths.h"
-#include "game/ads/ReaderXMLController.h"
+#include "game/ads/config/ReaderXMLController.h"
 
 std::optional<std::string> PromotionLinkRules::Get_package(std::string_view link,
                                                            std::string_view endkey) {

@@ -1,0 +1,8 @@
+#include "game/ads/mediation/MainAdsManagerController.h"
+
+#include "engine/core/world.h"
+
+void MainAdsManagerController::awake() {
+    instance = this;
+    engine::world().dont_destroy_on_load(&object());
+}
