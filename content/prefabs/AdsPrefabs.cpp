@@ -10,6 +10,7 @@
 #include "game/ads/admob/Adscaller.h"
 #include "game/ads/fb/FBEventHandler.h"
 #include "game/ads/fb/FB_BannerEventHandler.h"
+#include "game/ads/mediation/AdWalkLog.h"
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/unityad/UnityAdsEventHandler.h"
@@ -57,6 +58,8 @@ void reset_ads_state() {
     FBEventHandler::instance = nullptr;
     FB_BannerEventHandler::instance = nullptr;
     UnityAdsEventHandler::instance = nullptr;
+    MainAdsManagerController::removeall_rewardevent();
+    AdWalkLog::reset();
     promotion::reset();
     sdk::ads::reset();
     sdk::admob::reset();

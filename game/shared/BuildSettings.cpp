@@ -50,6 +50,7 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file) {
         read_field(*a, "rewarded_video", s.admob_rewarded_video, where);
     }
     read_field(j, "unityad_game_id", s.unityad_game_id, where);
+    read_field(j, "unityad_test_mode", s.unityad_test_mode, where);
     read_field(j, "publisher_name", s.publisher_name, where);
     read_field(j, "privacy_policy_url", s.privacy_policy_url, where);
     read_field(j, "rate_us_url", s.rate_us_url, where);

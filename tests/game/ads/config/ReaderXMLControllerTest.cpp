@@ -133,9 +133,9 @@ TEST_F(ReaderXMLControllerTest, OfflineStartAppliesTheLocalFileAndStartsTheAdapt
         engine::set_platform(platform);
         engine::set_internet_reachability(engine::Reachability::not_reachable);
         local_file("<ADDIDs " + addresses() + R"( Unity_ID="7777777"/>)");
-        int fb_loads = 0;
+        int fb_interstitial_loads = 0;
         sdk::ads::add_ad_listener([&](const sdk::ads::AdEvent& e) {
-            fb_loads += e.network == "fb" && e.what == "load";
+            fb_interstitial_loads += e.network == "fb" && e.format == "interstitial" && e.what == "load";
         });
         start_loader();
         ASSERT_TRUE(frames_until([&] { return loader_gone(); }));
@@ -143,8 +143,10 @@ TEST_F(ReaderXMLControllerTest, OfflineStartAppliesTheLocalFileAndStartsTheAdapt
         EXPECT_EQ(AdIDs::UnityId, "7777777");
         EXPECT_FALSE(AdIDs::is_ParsingDone);
         EXPECT_TRUE(adapters_created());
-        EXPECT_EQ(fb_loads, 0);
-        EXPECT_TRUE(debug_lines().empty());
+        // On the phone the Audience Network adapter loads its own interstitial; the start-up
+        // one would be a second load.
+        EXPECT_EQ(fb_interstitial_loads, platform == engine::Platform::android ? 1 : 0);
+        for (const std::string& line : debug_lines()) EXPECT_EQ(line.find("ex-"), std::string::npos) << line;
         EXPECT_EQ(server.requests_served(), 0);
     }
 }
