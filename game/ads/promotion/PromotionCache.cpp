@@ -1,16 +1,12 @@
 #include "game/ads/promotion/PromotionCache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "engine/core/log.h"
 #include "engine/net/web.h"
+#include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "game/ads/config/ReaderXMLController.h"
 
@@ -32,16 +28,6 @@ namespace {
 std::set<std::string>& logged() {
     static std::set<std::string> lines;
     return lines;
-}
-
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
 }
 
 }  // namespace
@@ -85,18 +71,11 @@ bool load_cached(const std::filesystem::path& file, engine::Texture& tex) {
 }
 
 bool write_cache_file(const std::filesystem::path& file, std::string_view bytes) {
-    // The temporary name never ends in ".png", so it can never pass for a cached image.
-    const std::filesystem::path temp = file.string() + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        log_once("promotion image " + file.filename().string() + " not cached: " +
-                 std::strerror(errno));
-        ::unlink(temp.c_str());
-    }
-    return ok;
+    // The temporary's name never ends in ".png", so it never passes for a cached image.
+    std::string why;
+    if (engine::write_file_atomically(file, bytes, &why)) return true;
+    log_once("promotion image " + file.filename().string() + " not cached: " + why);
+    return false;
 }
 
 std::string store_link(const std::string& package) { return "market://details?id=" + package; }
