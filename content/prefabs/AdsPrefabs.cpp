@@ -10,17 +10,12 @@
 #include "game/ads/admob/Adscaller.h"
 #include "game/ads/fb/FBEventHandler.h"
 #include "game/ads/fb/FB_BannerEventHandler.h"
-#include "game/ads/mediation/AdWalkLog.h"
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/unityad/UnityAdsEventHandler.h"
 #include "game/ads/promotion/AdIcon_Loader.h"
-#include "game/ads/promotion/PromotionCache.h"
 #include "game/shared/BuildSettings.h"
 #include "sdk/ads/ad_plan.h"
-#include "sdk/ads/admob/admob.h"
-#include "sdk/ads/fb/fb.h"
-#include "sdk/ads/unityad/unityad.h"
 
 namespace content {
 
@@ -49,22 +44,6 @@ void register_ads_prefabs() {
     });
     register_ad_watched_values();
     engine::register_service_installer([](engine::World& world) { sdk::ads::install(world); });
-}
-
-void reset_ads_state() {
-    ReaderXMLController::reset();
-    MainAdsManagerController::instance = nullptr;
-    Adscaller::instance = nullptr;
-    FBEventHandler::instance = nullptr;
-    FB_BannerEventHandler::instance = nullptr;
-    UnityAdsEventHandler::instance = nullptr;
-    MainAdsManagerController::removeall_rewardevent();
-    AdWalkLog::reset();
-    promotion::reset();
-    sdk::ads::reset();
-    sdk::admob::reset();
-    sdk::fb::reset();
-    sdk::unityad::reset();
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/net/web.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
@@ -25,10 +26,8 @@ std::optional<std::string> PromotionLinkRules::Get_link(std::string_view link) {
 namespace promotion {
 namespace {
 
-std::set<std::string>& logged() {
-    static std::set<std::string> lines;
-    return lines;
-}
+std::set<std::string> logged_lines;
+const engine::ProcessState logged_lines_state{[] { logged_lines.clear(); }};
 
 }  // namespace
 
@@ -123,9 +122,7 @@ engine::Routine show_image(std::string link, std::string linkKey, engine::Textur
 }
 
 void log_once(const std::string& line) {
-    if (logged().insert(line).second) engine::debug_log(line);
+    if (logged_lines.insert(line).second) engine::debug_log(line);
 }
-
-void reset() { logged().clear(); }
 
 }  // namespace promotion

@@ -55,8 +55,7 @@ engine::Routine cache_image(std::string link, std::string linkKey, bool& cached)
 engine::Routine show_image(std::string link, std::string linkKey, engine::Texture& tex,
                            engine::RawImage* raw, engine::Object& shown);
 
-// Writes a line to the debug log unless the same line was written before in this process.
+// Writes a line to the debug log unless the same line was written before in this run.
 void log_once(const std::string& line);
-void reset();
 
 }  // namespace promotion
