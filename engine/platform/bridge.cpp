@@ -1,6 +1,7 @@
 // The platform bridge's state for the process.
 #include "engine/platform/bridge.h"
 
+#include "engine/core/process_state.h"
 #include "engine/platform/listener_list.h"
 
 #include <algorithm>
@@ -90,5 +91,6 @@ void set_quality_level(int level) {
 void reset_bridge() {
     bridge() = Bridge{};
 }
+const ProcessState process_state(&reset_bridge);
 
 } // namespace engine
