@@ -182,7 +182,7 @@ int Session::run() {
         commands_ = read_script(options_.script);
         for (const Command& c : commands_) check(c);
     } catch (const ScriptError& e) {
-        std::cerr << options_.script.string() << ": " << e.what() << "\n";
+        std::cerr << (e.line() > 0 ? options_.script.string() : "rescuebot run") << ": " << e.what() << "\n";
         return 2;
     }
 
