@@ -40,7 +40,7 @@ public:
 
 class PhysicsWorld : public System {
 public:
-    PhysicsWorld();
+    explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
 
     void physics_step(double dt) override;
