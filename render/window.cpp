@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/icons.h"
 #include "render/gl_api.h"
 #include "render/url_opener.h"
 
@@ -49,7 +50,7 @@ Window::Window(const WindowOptions& options) {
         SDL_GL_SetSwapInterval(0);
         SDL_GL_GetDrawableSize(window_, &width_, &height_);
         make_frame_buffer();
-        font_ = std::make_unique<Font>(RESCUEBOT_FONT_FILE);
+        font_ = std::make_unique<Font>(RESCUEBOT_FONT_FILE, RESCUEBOT_ICON_FONT_FILE, engine::icon::all);
         scene_ = std::make_unique<SceneRenderer>();
         ui_ = std::make_unique<UiRenderer>(*font_);
     } catch (...) {
@@ -164,6 +165,9 @@ void Window::sync_audio() {
 
 std::vector<uint8_t> Window::read_pixels() const {
     std::vector<uint8_t> bottom_up(size_t(width_) * height_ * 4);
+    // Under load, threaded software rendering was seen handing back the previous frame for a
+    // frame made of clears alone; waiting for every queued command first rules that out.
+    gl::Finish();
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());

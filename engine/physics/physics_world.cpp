@@ -106,6 +106,28 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
                            double max_distance, bool hit_triggers) {
     return impl_->raycast(origin, direction, hit, max_distance, hit_triggers);
 }
+bool PhysicsWorld::sphere_cast(const Vec3& origin, double radius, const Vec3& direction, RaycastHit* hit,
+                               double max_distance, const Object* ignore) {
+    const double len = magnitude(direction);
+    if (len < 1e-12 || !(max_distance > 0) || !(radius > 0)) return false;
+    impl_->sync();
+    const Vec3 to = origin + direction / len * std::min(max_distance, 1e5);
+    btSphereShape sphere{btScalar(radius)};
+    btTransform from_pose, to_pose;
+    from_pose.setIdentity();
+    to_pose.setIdentity();
+    from_pose.setOrigin(to_bt(origin));
+    to_pose.setOrigin(to_bt(to));
+    physics_detail::SweepHit sweep;
+    if (!impl_->sweep(sphere, from_pose, to_pose, ignore, &sweep)) return false;
+    if (hit) {
+        hit->distance = magnitude(to - origin) * sweep.fraction;
+        hit->point = origin + (to - origin) * sweep.fraction - sweep.normal * radius;
+        hit->normal = sweep.normal;
+        hit->collider = nullptr;
+    }
+    return true;
+}
 void PhysicsWorld::sync() { impl_->sync(); }
 void PhysicsWorld::add(Collider& c) { impl_->add_collider(c); }
 void PhysicsWorld::remove(Collider& c) { impl_->remove_collider(c); }
