@@ -161,6 +161,7 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
     r.WayToPick = Route("WayToPick", holder, e.WayToPick);
     r.WaytoDrop = Route("WaytoDrop", holder, e.WaytoDrop);
     r.Timer = static_cast<float>(e.Timer);
+    r.Steps = e.Steps;
     return r;
 }
 
