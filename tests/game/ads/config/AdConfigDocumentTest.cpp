@@ -47,10 +47,29 @@ TEST(AdConfigDocument, RefusesMalformedXml) {
         "<Root><Deep><Deeper B=\"1\" B=\"1\"/></Deep></Root>",
         "<Root><ADDIDs A=1/></Root>",
         "not xml at all",
+        "<Root><ADDIDs A=\"Tom & Jerry\"/></Root>",
+        "<Root>fish & chips</Root>",
+        "<Root><ADDIDs A=\"a<b\"/></Root>",
+        "<Root><ADDIDs A=\"&nbsp;\"/></Root>",
+        "<Root>&undefined;</Root>",
+        "<Root><ADDIDs A=\"&#0;\"/></Root>",
+        "<Root><ADDIDs A=\"&#xZZ;\"/></Root>",
+        "<Root><ADDIDs A=\"bell\a\"/></Root>",
+        "<Root>\x01</Root>",
+        "<Root><!-- \x1b --></Root>",
     };
     for (const char* text : cases)
         EXPECT_EQ(failure_of([&] { AdConfigDocument::parse(text); }), AdConfigFailure::bad_xml)
             << "[" << text << "]";
+}
+
+TEST(AdConfigDocument, ReferencesCommentsAndCdataThatXmlAllowsAreRead) {
+    const AdConfigDocument doc = AdConfigDocument::parse(
+        "<!DOCTYPE Root [<!ELEMENT Root ANY>]><Root><!-- a & b < c --><![CDATA[ & < ]]>"
+        "<ADDIDs A=\"&lt;&gt;&amp;&apos;&quot;&#65;&#x42;\" B='x > y'/>\t\r\n</Root>");
+    ASSERT_EQ(doc.elements.size(), 1u);
+    EXPECT_EQ(*doc.elements[0].find("A"), "<>&'\"AB");
+    EXPECT_EQ(*doc.elements[0].find("B"), "x > y");
 }
 
 TEST(AdConfigDocument, SurvivesDeepNesting) {
