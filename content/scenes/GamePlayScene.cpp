@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/prefabs/PrefabParts.h"
+#include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -36,6 +37,7 @@
 #include "game/missions/FadeOverlay.h"
 #include "game/missions/KR_GameManager.h"
 #include "game/missions/KR_Ui_Handler.h"
+#include "game/missions/LookAtPatient.h"
 #include "game/missions/OffWorkingPanel.h"
 #include "game/missions/RobotController.h"
 #include "game/missions/TimerScript.h"
@@ -133,6 +135,14 @@ engine::Object* CutScene(const std::string& name, Object* parent) {
     return cut;
 }
 
+// A passer-by who stopped at a City accident and watches the patient.
+void Bystander(Object* holder, const LevelPoint& patient) {
+    const engine::Vec3 beside = patient.position + engine::quat_euler(0, patient.heading, 0) * engine::Vec3(2.5, 0, 0.4);
+    Object* o = cutscenes::person("Bystander", holder, {0, 0, 0}, 0, {0.75, 0.45, 0.2, 1});
+    o->transform().set_position(beside);
+    o->add_component<LookAtPatient>();
+}
+
 AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
     AmbulanceLevels r;
     r.VehiclePoint = Point("VehiclePoint", holder, e.VehiclePoint);
@@ -144,6 +154,7 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
         r.WorkingPoints.push_back(Point("WorkingPoint" + std::to_string(i), spots,
                                         e.WorkingPoints[i]));
     r.Patient = Prop({"Patient", e.Patient, true}, holder);
+    if (e.level < 10) Bystander(holder, e.Patient);
     r.WorkingText = e.WorkingText;
     r.levelInstruction = e.levelInstruction;
     Object* props = Make("Objects", holder);
@@ -305,7 +316,7 @@ void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     g.ambulanceBt->object().add_component<engine::Button>()->on_click = [&g] {
         g.AmbulanceSound();
     };
-    Click("ShuffleSound", driving, {650, 300}, [&g] { g.ShuffleSound(); });
+    Click("ShuffleSound", driving, {650, 300}, [&g] { g.ShuffleSound(); })->rect.size = {120, 120};
     g.instrumentBt = Ui<engine::Image>("instrumentBt", driving, {500, 300}, {120, 120});
     g.instrumentImg = "instrument_cutter";
     fly.FlyButton = Click("FlyButton", driving, {800, 100}, [&fly] { fly.FlyControlsHandler(); })
@@ -366,6 +377,7 @@ void BuildViews(Scene& s) {
     sceneCamera->transform().set_position({0, 60, -80});
     sceneCamera->transform().look_at(engine::Vec3(0, 0, 0));
     auto* map = Ui<engine::Image>("VehicleMinimap", s.canvas, {-780, 360}, {300, 300}, false);
+    map->color.a = 0;  // the round map is its own frame
     map->object().add_component<engine::Minimap>();
     g.VehicleMinimap = map->object().ref();
 }
