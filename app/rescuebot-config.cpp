@@ -1,9 +1,9 @@
-// rescuebot-config: the command line of the ad configuration tool (see game/ads/ConfigTool.h).
+// rescuebot-config: the command line of the ad configuration tool (see app/config/ConfigTool.h).
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "game/ads/ConfigTool.h"
+#include "app/config/ConfigTool.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -2,25 +2,39 @@
 // level bot play.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/AutoplayCommand.h"
+#include "app/cli/CommandLine.h"
 #include "app/runner/Session.h"
 #ifdef RESCUEBOT_HAS_WINDOW
 #include "app/play/PlayCommand.h"
 #endif
 
 int main(int argc, char** argv) {
-    const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "run") return runner::run_main(argc - 2, argv + 2);
-    if (mode == "autoplay") return autoplay::autoplay_main(argc - 2, argv + 2);
+    CLI::App app("The rescue game, its runner and its level bot.", "rescuebot");
+    app.require_subcommand(1);
+
+    runner::RunOptions run_options;
+    CLI::App* run = app.add_subcommand("run", "follow a runner script headless");
+    runner::add_run_options(*run, run_options);
+
+    autoplay::AutoplayOptions autoplay_options;
+    CLI::App* autoplay = app.add_subcommand("autoplay", "let the level bot play levels headless");
+    autoplay::AddAutoplayOptions(*autoplay, autoplay_options);
+
 #ifdef RESCUEBOT_HAS_WINDOW
-    if (mode == "play") return play::play_main(argc - 2, argv + 2);
+    play::PlayOptions play_options;
+    CLI::App* play = app.add_subcommand("play", "play the game in a window");
+    play::add_play_options(*play, play_options);
 #endif
-    std::cerr << "usage: rescuebot run --script FILE [options]\n"
-                 "       rescuebot autoplay [--mode city|jungle|all] [--levels A-B] [options]\n"
+
+    return cli::run_command(app, std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, [&] {
+        if (run->parsed()) return runner::Session(run_options).run();
+        if (autoplay->parsed()) return autoplay::Autoplay(autoplay_options);
 #ifdef RESCUEBOT_HAS_WINDOW
-                 "       rescuebot play [--scene N] [options]\n"
+        if (play->parsed()) return play::play(play_options);
 #endif
-        ;
-    return 2;
+        return 2;
+    });
 }

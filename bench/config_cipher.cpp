@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/AdConfigApply.h"
-#include "game/ads/AdConfigDocument.h"
-#include "game/ads/Rijndael256.h"
-#include "game/ads/StringCipher.h"
+#include "game/ads/config/AdConfigApply.h"
+#include "game/ads/config/AdConfigDocument.h"
+#include "engine/crypto/rijndael256.h"
+#include "engine/crypto/string_cipher.h"
 #include "game/shared/AdIDs.h"
 #include "game/shared/BuildSettings.h"
 
@@ -40,13 +40,13 @@ std::string configuration_of_16_kib() {
 
 void BM_DecryptParseApply16KiB(benchmark::State& state) {
     const std::string plain = configuration_of_16_kib();
-    const std::string file = StringCipher::Encrypt(plain, pass);
+    const std::string file = engine::StringCipher::Encrypt(plain, pass);
     const BuildSettings settings;
     for (auto _ : state) {
         ReaderXMLFields fields;
         AdOrderHandler orders;
         AdConfigApply rules(fields, orders, settings);
-        rules.apply(AdConfigDocument::parse(StringCipher::Decrypt(file, pass)), XMLType::Global);
+        rules.apply(AdConfigDocument::parse(engine::StringCipher::Decrypt(file, pass)), XMLType::Global);
         benchmark::DoNotOptimize(orders.instance.ad_list.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
@@ -67,7 +67,7 @@ void BM_Rijndael256CbcDecrypt_Ours(benchmark::State& state) {
     const auto key = random_bytes(32);
     std::array<std::uint8_t, 32> iv{};
     std::vector<std::uint8_t> data = random_bytes(buffer_size);
-    Rijndael256 cipher(std::span<const std::uint8_t, 32>(key.data(), 32));
+    engine::Rijndael256 cipher(std::span<const std::uint8_t, 32>(key.data(), 32));
     for (auto _ : state) {
         cipher.cbc_decrypt(iv, data);
         benchmark::ClobberMemory();
@@ -80,7 +80,7 @@ void BM_Rijndael256CbcEncrypt_Ours(benchmark::State& state) {
     const auto key = random_bytes(32);
     std::array<std::uint8_t, 32> iv{};
     std::vector<std::uint8_t> data = random_bytes(buffer_size);
-    Rijndael256 cipher(std::span<const std::uint8_t, 32>(key.data(), 32));
+    engine::Rijndael256 cipher(std::span<const std::uint8_t, 32>(key.data(), 32));
     for (auto _ : state) {
         cipher.cbc_encrypt(iv, data);
         benchmark::ClobberMemory();

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/ads/AdConfigApply.h"
-#include "game/ads/AdConfigDocument.h"
-#include "game/ads/AdConfigError.h"
-#include "game/ads/StringCipher.h"
+#include "game/ads/config/AdConfigApply.h"
+#include "game/ads/config/AdConfigDocument.h"
+#include "game/ads/config/AdConfigError.h"
+#include "engine/crypto/string_cipher.h"
 #include "game/shared/AdIDs.h"
 #include "game/shared/BuildSettings.h"
 
@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     try {
         if (!input.empty() && input.front() == '<') {
-            StringCipher::check_utf8(input);
+            engine::StringCipher::check_utf8(input);
             apply_all_sources(input);
         } else {
-            apply_all_sources(StringCipher::Decrypt(input, "Pw7tkLzu3Nvb0Qa"));
+            apply_all_sources(engine::StringCipher::Decrypt(input, "Pw7tkLzu3Nvb0Qa"));
         }
     } catch (const AdConfigError&) {
     }

@@ -6,38 +6,13 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/runner/ScratchFolder.h"
 #include "app/runner/Trace.h"
-#include "engine/storage/prefs.h"
 
 namespace autoplay {
 
-namespace {
-
-// A fresh folder under the system's temporary folder, removed when the run ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "rescuebot-autoplay-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary data folder");
-        path_ = name;
-    }
-    ~ScratchFolder() {
-        engine::prefs::close();
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-}  // namespace
-
 std::vector<LevelResult> PlayCampaign(const AutoplayOptions& options, std::ostream& out) {
-    std::optional<ScratchFolder> scratch;
+    std::optional<runner::ScratchFolder> scratch;
     if (!options.data) scratch.emplace();
     runner::Trace trace;
     if (options.trace) trace = runner::Trace(*options.trace);
@@ -54,18 +29,7 @@ std::vector<LevelResult> PlayCampaign(const AutoplayOptions& options, std::ostre
     return results;
 }
 
-int autoplay_main(int argc, char** argv) {
-    AutoplayOptions options;
-    try {
-        options = ParseAutoplayOptions(std::vector<std::string>(argv, argv + argc));
-    } catch (const UsageError& e) {
-        std::cerr << "rescuebot autoplay: " << e.what() << "\n" << AutoplayUsage;
-        return 2;
-    }
-    if (options.help) {
-        std::cout << AutoplayUsage;
-        return 0;
-    }
+int Autoplay(const AutoplayOptions& options) {
     std::vector<LevelResult> results;
     try {
         results = PlayCampaign(options, std::cout);

@@ -14,7 +14,8 @@ namespace autoplay {
 // std::runtime_error when the data folder or the trace cannot be written.
 std::vector<LevelResult> PlayCampaign(const AutoplayOptions& options, std::ostream& out);
 
-// The command: 0 when every level passed, 1 when one failed, 2 for a bad command line.
-int autoplay_main(int argc, char** argv);
+// The command: 0 when every level passed, 1 when one failed, 2 when the data folder or the
+// trace cannot be written.
+int Autoplay(const AutoplayOptions& options);
 
 }  // namespace autoplay

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "app/cli/CommandLine.h"
 
 namespace autoplay {
 
@@ -31,13 +32,11 @@ struct AutoplayOptions {
     bool help = false;
 };
 
-class UsageError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
+using cli::UsageError;
 
-// Throws UsageError for an unknown option or a bad value.
+// Declares the options on `app`; the levels are filled in when it has been parsed.
+void AddAutoplayOptions(CLI::App& app, AutoplayOptions& o);
+// The words after "autoplay". Throws UsageError for an unknown option or a bad value.
 AutoplayOptions ParseAutoplayOptions(const std::vector<std::string>& args);
-extern const char* const AutoplayUsage;
 
 }  // namespace autoplay

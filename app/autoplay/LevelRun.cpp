@@ -13,8 +13,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
-#include "game/bot/LevelBot.h"
-#include "game/bot/Screen.h"
+#include "app/autoplay/bot/LevelBot.h"
+#include "app/autoplay/bot/Screen.h"
 #include "game/shared/PrefKeys.h"
 
 namespace autoplay {

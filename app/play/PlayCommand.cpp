@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "app/play/AdOverlay.h"
-#include "app/play/PlayOptions.h"
 #include "app/play/WindowCommands.h"
 #include "app/runner/Session.h"
 #include "content/register.h"
@@ -106,7 +105,8 @@ int run_free(render::Window& window, const PlayOptions& o) {
 int run_script(render::Window& window, const PlayOptions& o) {
     runner::RunOptions ro;
     ro.script = *o.script;
-    ro.data = o.data;
+    // Only a runner run without --data uses a temporary folder: play keeps the player's own.
+    ro.data = o.data ? *o.data : engine::persistent_data_path();
     runner::Session session(ro);
     Screenshot shot(o);
     register_window_commands(window);
@@ -132,18 +132,7 @@ int run_script(render::Window& window, const PlayOptions& o) {
 
 }  // namespace
 
-int play_main(int argc, char** argv) {
-    PlayOptions o;
-    try {
-        o = parse_play_options(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "rescuebot play: " << e.what() << "\n" << kPlayUsage;
-        return 2;
-    }
-    if (o.help) {
-        std::cout << kPlayUsage;
-        return 0;
-    }
+int play(const PlayOptions& o) {
     try {
         render::WindowOptions wo;
         wo.width = o.width;

@@ -2,10 +2,12 @@
 // optionally writing a screenshot after some game time.
 #pragma once
 
+#include "app/play/PlayOptions.h"
+
 namespace play {
 
-// 0 when the game ended, the screenshot was written or the usage was asked for; 1 when a script's expectation
-// failed or the screenshot was not reached; 2 for bad options or no window.
-int play_main(int argc, char** argv);
+// 0 when the game ended or the screenshot was written; 1 when a script's expectation failed or
+// the screenshot was not reached; 2 when there is no window.
+int play(const PlayOptions& o);
 
 }  // namespace play

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/cli/CommandLine.h"
 
 namespace play {
 
@@ -18,11 +21,9 @@ struct PlayOptions {
     bool help = false;  // print the usage and stop
 };
 
-// Throws std::invalid_argument naming the bad option.
-PlayOptions parse_play_options(int argc, char** argv);
-
-inline constexpr const char* kPlayUsage =
-    "usage: rescuebot play [--scene N] [--data DIR] [--screenshot FILE --after SECONDS] "
-    "[--script FILE] [--size WxH]\n";
+// Declares the options on `app`.
+void add_play_options(CLI::App& app, PlayOptions& o);
+// The words after "play". Throws cli::UsageError naming the bad option.
+PlayOptions parse_play_options(const std::vector<std::string>& args);
 
 }  // namespace play

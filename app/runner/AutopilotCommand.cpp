@@ -6,7 +6,7 @@
 #include "app/runner/Extensions.h"
 #include "app/runner/Session.h"
 #include "engine/core/world.h"
-#include "game/bot/LevelBot.h"
+#include "app/autoplay/bot/LevelBot.h"
 
 namespace runner {
 namespace {

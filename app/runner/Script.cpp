@@ -33,7 +33,9 @@ std::vector<Command> parse_script(const std::string& source) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        // Only a whole line is a comment: "#icon" is a value a condition may compare with.
+        const auto first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line[first] == '#') continue;
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
         auto words = split_words(line);
         if (words.empty()) continue;

@@ -1,4 +1,4 @@
-// A runner script: one command a line, `#` starts a comment. Parsing checks every line's
+// A runner script: one command a line, a line starting with `#` is a comment. Parsing checks every line's
 // shape up front so a bad script is refused (exit 2) before the game starts.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "app/runner/InputCommands.h"
 #include "app/runner/AutopilotCommand.h"
 #include "app/runner/PathResolver.h"
+#include "app/runner/ScratchFolder.h"
 #include "content/register.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -185,9 +186,12 @@ int Session::run() {
         return 2;
     }
 
+    // Declared before the world, so it is removed after the world has gone.
+    std::optional<ScratchFolder> scratch;
     try {
         if (options_.trace) trace_ = Trace(*options_.trace);
-        content::begin_run(options_.data ? *options_.data : engine::persistent_data_path());
+        if (!options_.data) scratch.emplace();
+        content::begin_run(options_.data ? *options_.data : scratch->path());
     } catch (const std::exception& e) {
         std::cerr << "rescuebot: " << e.what() << "\n";
         return 2;
@@ -263,50 +267,18 @@ int Session::run() {
     return status;
 }
 
-int run_main(int argc, char** argv) {
-    RunOptions o;
-    bool have_script = false;
-    for (int i = 0; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
-            return argv[++i];
-        };
-        try {
-            if (a == "--script") {
-                o.script = value();
-                have_script = true;
-            } else if (a == "--data") {
-                o.data = value();
-            } else if (a == "--streaming") {
-                o.streaming = value();
-            } else if (a == "--trace") {
-                o.trace = value();
-            } else if (a == "--platform") {
-                o.platform = value();
-                if (o.platform != "desktop" && o.platform != "android")
-                    throw std::invalid_argument("--platform is desktop or android");
-            } else if (a == "--offline") {
-                o.offline = true;
-            } else if (a == "--analytics") {
-                o.analytics = true;
-            } else if (a == "--seed") {
-                o.seed = std::stoull(value());
-            } else {
-                throw std::invalid_argument("unknown option " + a);
-            }
-        } catch (const std::exception& e) {
-            std::cerr << "rescuebot run: " << e.what() << "\n";
-            return 2;
-        }
-    }
-    if (!have_script) {
-        std::cerr << "usage: rescuebot run --script FILE [--data DIR] [--streaming DIR] "
-                     "[--trace FILE] [--platform desktop|android] [--offline] [--analytics] "
-                     "[--seed N]\n";
-        return 2;
-    }
-    return Session(std::move(o)).run();
+void add_run_options(CLI::App& app, RunOptions& o) {
+    app.add_option("--script", o.script, "the runner script to follow")->type_name("FILE")->required();
+    app.add_option("--data", o.data, "the data folder (default: a fresh temporary folder, removed at exit)")
+        ->type_name("DIR");
+    app.add_option("--streaming", o.streaming, "the folder of bundled files the game reads")->type_name("DIR");
+    app.add_option("--trace", o.trace, "write a JSON Lines trace to FILE")->type_name("FILE");
+    app.add_option("--platform", o.platform, "the platform the game believes it runs on (default: desktop)")
+        ->type_name("desktop|android")
+        ->check(CLI::IsMember({"desktop", "android"}).description(""));
+    app.add_flag("--offline", o.offline, "the internet is not reachable");
+    app.add_flag("--analytics", o.analytics, "send analytics events (to the trace)");
+    cli::add_number(app, "--seed", o.seed, "seed of the game's random source");
 }
 
 }  // namespace runner

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/CommandLine.h"
 #include "app/runner/Condition.h"
 #include "app/runner/Script.h"
 #include "app/runner/Trace.h"
@@ -62,7 +63,7 @@ private:
     double wall_start_ = 0;
 };
 
-// `rescuebot run ...`: parses the arguments and runs; prints messages to stderr.
-int run_main(int argc, char** argv);
+// Declares the options of `rescuebot run` on `app`.
+void add_run_options(CLI::App& app, RunOptions& o);
 
 }  // namespace runner

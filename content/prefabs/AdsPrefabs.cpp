@@ -7,13 +7,14 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/platform/services.h"
-#include "game/ads/AdWatchedValues.h"
-#include "game/ads/Adscaller.h"
-#include "game/ads/FBEventHandler.h"
-#include "game/ads/FB_BannerEventHandler.h"
-#include "game/ads/MainAdsManagerController.h"
-#include "game/ads/ReaderXMLController.h"
-#include "game/ads/UnityAdsEventHandler.h"
+#include "game/ads/config/AdWatchedValues.h"
+#include "game/ads/admob/Adscaller.h"
+#include "game/ads/fb/FBEventHandler.h"
+#include "game/ads/fb/FB_BannerEventHandler.h"
+#include "game/ads/mediation/AdWalkLog.h"
+#include "game/ads/mediation/MainAdsManagerController.h"
+#include "game/ads/config/ReaderXMLController.h"
+#include "game/ads/unityad/UnityAdsEventHandler.h"
 #include "game/shared/BuildSettings.h"
 #include "sdk/ads/ad_plan.h"
 #include "sdk/ads/admob/admob.h"
@@ -52,6 +53,8 @@ void reset_ads_state() {
     FBEventHandler::instance = nullptr;
     FB_BannerEventHandler::instance = nullptr;
     UnityAdsEventHandler::instance = nullptr;
+    MainAdsManagerController::removeall_rewardevent();
+    AdWalkLog::reset();
     sdk::ads::reset();
     sdk::admob::reset();
     sdk::fb::reset();

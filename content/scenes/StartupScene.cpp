@@ -4,7 +4,7 @@
 #include "content/scenes/frontend_scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
-#include "game/ads/ReaderXMLController.h"
+#include "game/ads/config/ReaderXMLController.h"
 #include "game/frontend/StartImagecontroller.h"
 
 namespace content {

@@ -588,6 +588,12 @@ void World::load_scene_now(int build_index) {
     build_scene(build_index, false);
 }
 
+bool World::is_scene_load_pending(std::string_view name) const {
+    for (const PendingLoad& load : pending_loads_)
+        if (load.kind == PendingLoad::additive && load.name == name) return true;
+    return false;
+}
+
 std::vector<SceneInfo> World::loaded_scenes() const {
     std::vector<SceneInfo> out;
     for (auto& [id, s] : scenes_)

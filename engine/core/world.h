@@ -125,6 +125,8 @@ public:
     void load_scene_now(int build_index);
     const SceneInfo& active_scene() const { return active_scene_; }
     std::vector<SceneInfo> loaded_scenes() const;
+    // An additive load of that scene was asked for and has not been applied yet.
+    bool is_scene_load_pending(std::string_view name) const;
 
     // Listeners for the runner's trace.
     std::function<void(double)> on_time_scale_changed;

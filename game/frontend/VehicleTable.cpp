@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/data/json.h"
 #include "engine/platform/paths.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
     throw std::runtime_error(where + ": " + what);
 }
 
-std::vector<VehicleTable::Entry> ReadList(const nlohmann::json& j, const char* key, size_t count,
+std::vector<VehicleTable::Entry> ReadList(const engine::Json& j, const char* key, size_t count,
                                           const std::string& file) {
     auto it = j.find(key);
     if (it == j.end()) Fail(file, std::string("field \"") + key + "\" is missing");
@@ -23,7 +23,7 @@ std::vector<VehicleTable::Entry> ReadList(const nlohmann::json& j, const char* k
                        " vehicles, found " + std::to_string(it->size()));
     std::vector<VehicleTable::Entry> out;
     for (size_t i = 0; i < it->size(); ++i) {
-        const nlohmann::json& e = (*it)[i];
+        const engine::Json& e = (*it)[i];
         const std::string where = file + ": " + key + "[" + std::to_string(i) + "]";
         if (!e.is_object()) Fail(where, "must be an object with \"name\" and \"price\"");
         VehicleTable::Entry entry;
@@ -49,10 +49,10 @@ VehicleTable VehicleTable::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
     std::ifstream in(file);
     if (!in) Fail(name, "cannot be read");
-    nlohmann::json j;
+    engine::Json j;
     try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
+        j = engine::Json::parse(in);
+    } catch (const engine::Json::exception& e) {
         Fail(name, std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object()) Fail(name, "expected an object with \"ambulances\" and \"stunt_cars\"");

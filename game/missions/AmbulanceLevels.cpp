@@ -4,14 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 
+#include "engine/data/json.h"
 #include "engine/platform/paths.h"
 #include "game/missions/LevelScripts.h"
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 constexpr int LevelTotal = 20;
 

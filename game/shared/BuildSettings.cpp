@@ -1,10 +1,10 @@
 #include "game/shared/BuildSettings.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/data/json.h"
 #include "engine/platform/paths.h"
 
 namespace {
@@ -12,12 +12,12 @@ namespace {
 std::optional<BuildSettings> g_current;
 
 template <typename T>
-void read_field(const nlohmann::json& obj, const char* key, T& out, const std::string& where) {
+void read_field(const engine::Json& obj, const char* key, T& out, const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
     try {
         out = it->get<T>();
-    } catch (const nlohmann::json::exception&) {
+    } catch (const engine::Json::exception&) {
         throw std::runtime_error(where + ": field \"" + key + "\" has the wrong type: " +
                                  it->dump());
     }
@@ -29,10 +29,10 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file) {
     BuildSettings s;
     std::ifstream in(file);
     if (!in) return s;
-    nlohmann::json j;
+    engine::Json j;
     try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
+        j = engine::Json::parse(in);
+    } catch (const engine::Json::exception& e) {
         throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
     }
     const std::string where = file.string();
@@ -50,6 +50,7 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file) {
         read_field(*a, "rewarded_video", s.admob_rewarded_video, where);
     }
     read_field(j, "unityad_game_id", s.unityad_game_id, where);
+    read_field(j, "unityad_test_mode", s.unityad_test_mode, where);
     read_field(j, "publisher_name", s.publisher_name, where);
     read_field(j, "privacy_policy_url", s.privacy_policy_url, where);
     read_field(j, "rate_us_url", s.rate_us_url, where);

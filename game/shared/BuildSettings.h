@@ -16,6 +16,8 @@ struct BuildSettings {
     std::string admob_rewarded_interstitial = "ca-app-pub-3940256099942544/5354046379";
     std::string admob_rewarded_video = "ca-app-pub-3940256099942544/5224354917";
     std::string unityad_game_id = "1234567";
+    // The video network serves test ads until a release build turns this off.
+    bool unityad_test_mode = true;
     std::string publisher_name;
     std::string privacy_policy_url;
     std::string rate_us_url;

@@ -6,14 +6,23 @@
 
 using namespace runner;
 
-TEST(Script, SkipsCommentsAndKeepsLineNumbers) {
-    auto cmds = parse_script("# header\n\npref Coins 10  # trailing\n  scene 4\r\n");
+TEST(Script, SkipsCommentLinesAndKeepsLineNumbers) {
+    auto cmds = parse_script("# header\n\npref Coins 10\n   # indented comment\n  scene 4\r\n");
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].line, 3);
     EXPECT_EQ(cmds[0].verb, "pref");
     EXPECT_EQ(cmds[0].args, (std::vector<std::string>{"Coins", "10"}));
-    EXPECT_EQ(cmds[1].line, 4);
+    EXPECT_EQ(cmds[1].line, 5);
     EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"4"}));
+}
+
+// A "#" inside a line is text: cutting it there made "== #icon" compare with nothing.
+TEST(Script, HashInsideALineIsText) {
+    auto cmds = parse_script("expect state AdIDs.icon_linkKey == #icon\npref-str Note a#b\n");
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].rest, "state AdIDs.icon_linkKey == #icon");
+    EXPECT_EQ(parse_condition(1, cmds[0].rest).value, "#icon");
+    EXPECT_EQ(cmds[1].args, (std::vector<std::string>{"Note", "a#b"}));
 }
 
 TEST(Script, ConditionValueIsTheRestOfTheLine) {

@@ -40,33 +40,21 @@ TEST(UrlOpener, AUrlTheGameOpensOnItsOwnIsNotHandedToTheDesktop) {
     engine::set_url_opener(nullptr);
 }
 
-std::vector<char*> argv_of(std::vector<std::string>& words) {
-    std::vector<char*> out;
-    for (auto& w : words) out.push_back(w.data());
-    return out;
-}
-
 TEST(PlayOptions, ParsesAndRefuses) {
     std::vector<std::string> good = {"--scene", "4", "--data", "/tmp/d", "--screenshot", "a.png",
                                      "--after", "2.5", "--size", "800x450"};
-    auto argv = argv_of(good);
-    const play::PlayOptions o = play::parse_play_options(int(argv.size()), argv.data());
+    const play::PlayOptions o = play::parse_play_options(good);
     EXPECT_EQ(o.scene, "4");
     EXPECT_EQ(o.after, 2.5);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 450);
 
-    std::vector<std::string> help = {"--help", "--frobnicate"};
-    auto help_argv = argv_of(help);
-    EXPECT_TRUE(play::parse_play_options(int(help_argv.size()), help_argv.data()).help);
+    EXPECT_TRUE(play::parse_play_options({"--help", "--frobnicate"}).help);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "800"}, {"--size", "10x10"}, {"--size", "800x450x2"}, {"--after", "-1", "--screenshot", "a.png"},
         {"--after", "2"},  {"--scene"},         {"--frobnicate"},        {"--script", "a.scn", "--scene", "1"}};
-    for (auto words : bad) {
-        auto args = argv_of(words);
-        EXPECT_THROW(play::parse_play_options(int(args.size()), args.data()), std::invalid_argument) << words[0];
-    }
+    for (const auto& words : bad) EXPECT_THROW(play::parse_play_options(words), std::invalid_argument) << words[0];
 }
 
 }  // namespace

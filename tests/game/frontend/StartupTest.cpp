@@ -8,7 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/platform/bridge.h"
 #include "engine/ui/ui.h"
-#include "game/ads/ReaderXMLController.h"
+#include "game/ads/config/ReaderXMLController.h"
 #include "game/frontend/FrontendTestSupport.h"
 #include "game/frontend/LoadSplash.h"
 #include "game/frontend/StartImagecontroller.h"

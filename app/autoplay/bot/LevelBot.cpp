@@ -1,0 +1,262 @@
+// The level bot's frame: screens first, then a held button, then task buttons, then moving.
+#include "app/autoplay/bot/LevelBot.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/character/character_controller.h"
+#include "engine/character/orbit_camera.h"
+#include "engine/core/world.h"
+#include "engine/input/joystick.h"
+#include "engine/ui/ui.h"
+#include "engine/vehicle/vehicle_controller.h"
+#include "app/autoplay/bot/DriveController.h"
+#include "app/autoplay/bot/WalkController.h"
+
+namespace {
+
+enum class Touch { tap, hold };
+
+struct TaskButton {
+    std::string_view name;
+    Touch touch;
+};
+
+// The task buttons a level shows, and how each is worked.
+constexpr std::array<TaskButton, 14> TaskButtons{{
+    {"Pullbutton", Touch::tap},       {"OpenVanDoor", Touch::tap},
+    {"PickInstrument", Touch::tap},   {"CuttingButton", Touch::tap},
+    {"pickpatient", Touch::tap},      {"StraitcherButton", Touch::tap},
+    {"DoorButton", Touch::tap},       {"StandtoSitButton", Touch::tap},
+    {"PumpHeartButton", Touch::hold}, {"StandUpButton", Touch::tap},
+    {"DoorOpenButton", Touch::tap},   {"ActiveSprayButton", Touch::tap},
+    {"SprayingButton", Touch::hold},  {"VlcButton", Touch::tap},
+}};
+
+// The panels that end a level; while any shows, the bot keeps its hands off.
+constexpr std::array<std::string_view, 4> EndScreens{"Loadingpanal", "Complete_Pannel",
+                                                     "Fail_Pannel", "Pause_Pannel"};
+
+// A body this close to the guide arrow's target has arrived; the trigger does the rest.
+constexpr double Arrived = 0.3;
+
+bool SamePlace(const std::optional<engine::Vec3>& a, const std::optional<engine::Vec3>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return engine::distance(*a, *b) < 0.01;
+}
+
+}  // namespace
+
+LevelBot::LevelBot() = default;
+LevelBot::~LevelBot() = default;
+
+void LevelBot::on_disable() { let_go(); }
+
+void LevelBot::update() {
+    const double dt = engine::time().delta_time;
+    screen_.look();
+    for (std::string_view end : EndScreens)
+        if (screen_.is_showing(end)) {
+            activity_ = "waiting for " + std::string(end);
+            let_go();
+            return;
+        }
+    // The working panel ends a step: the bot reads it and waits, and a button that stays on
+    // screen through it belongs to the next step too.
+    if (screen_.is_showing("Workingpannel")) {
+        tapped_.clear();
+        activity_ = "reading the working panel";
+        let_go();
+        return;
+    }
+    std::erase_if(tapped_, [](const Tapped& t) { return !t.button || !t.button->active_in_hierarchy(); });
+    if (answer_screens() || keep_holding() || tap_task_button()) {
+        let_go_of_car();
+        let_go_of_stick();
+        return;
+    }
+
+    engine::VehicleController* car = engine::VehicleController::player();
+    if (car && car->object().active_in_hierarchy() && screen_.is_showing("VehicleCanvas")) {
+        let_go_of_stick();
+        drive(*car, dt);
+        return;
+    }
+    let_go_of_car();
+    engine::Joystick* stick = movement_stick();
+    if (stick && stick->binding_enabled()) {
+        walk(*stick, dt);
+        return;
+    }
+    let_go_of_stick();
+    activity_ = "waiting";
+}
+
+bool LevelBot::answer_screens() {
+    // The skip button stands beside the call button, so a player told to skip takes it first.
+    const std::array<std::string_view, 3> screens{skip_cutscenes ? "skipbutton" : "",
+                                                  "CallButton", "InstructionPannel"};
+    for (std::string_view name : screens) {
+        if (name.empty()) continue;
+        engine::Button* button = screen_.button(name);
+        if (!usable(button)) continue;
+        tap(*button);
+        activity_ = "tapped " + std::string(name);
+        return true;
+    }
+    return false;
+}
+
+bool LevelBot::keep_holding() {
+    if (!held_) return false;
+    engine::Button& button = *held_;
+    // A finger on a button that goes away is on nothing any more.
+    if (!button.object().active_in_hierarchy()) {
+        held_ = nullptr;
+        return false;
+    }
+    const engine::Object* fill = screen_.showing("ParkingImage");
+    const auto* image = fill ? fill->get_component<engine::Image>() : nullptr;
+    if (image && image->fill_amount() >= 1) {
+        button.release();
+        held_ = nullptr;
+        return false;
+    }
+    activity_ = "holding " + button.object().name();
+    return true;
+}
+
+bool LevelBot::tap_task_button() {
+    for (const TaskButton& task : TaskButtons) {
+        engine::Button* button = screen_.button(task.name);
+        if (!usable(button)) continue;
+        if (task.touch == Touch::hold) {
+            button->press();
+            held_ = button;
+            note_tap(*button);
+            activity_ = "holding " + std::string(task.name);
+            return true;
+        }
+        tap(*button);
+        activity_ = "tapped " + std::string(task.name);
+        return true;
+    }
+    return false;
+}
+
+void LevelBot::tap(engine::Button& button) {
+    note_tap(button);
+    button.press();
+    button.release();
+    button.click();
+}
+
+bool LevelBot::usable(const engine::Button* button) const {
+    return button && button->interactable && !already_tapped(button->object());
+}
+
+bool LevelBot::already_tapped(const engine::Object& button) const {
+    const std::optional<engine::Vec3> target = guide_target();
+    for (const Tapped& t : tapped_)
+        if (t.button.get() == &button && SamePlace(t.target, target)) return true;
+    return false;
+}
+
+engine::CharacterController* LevelBot::robot() const {
+    engine::Object* o = screen_.showing("Player");
+    return o ? o->get_component<engine::CharacterController>() : nullptr;
+}
+
+engine::Joystick* LevelBot::movement_stick() const {
+    engine::Object* o = screen_.showing("Joystick");
+    return o ? o->get_component<engine::Joystick>() : nullptr;
+}
+
+std::optional<engine::Vec3> LevelBot::guide_target() const {
+    if (engine::CharacterController* walker = robot()) return Screen::arrow_target(walker->object());
+    if (engine::VehicleController* car = engine::VehicleController::player())
+        return Screen::arrow_target(car->object());
+    return std::nullopt;
+}
+
+void LevelBot::note_tap(engine::Button& button) { tapped_.push_back({button.object().ref(), guide_target()}); }
+
+RoutePath& LevelBot::path_to(const engine::Vec3& from, const engine::Vec3& goal) {
+    std::vector<engine::Vec3> route = screen_.route_points();
+    if (path_goal_ && *path_goal_ == goal && route == path_route_) return path_;
+    path_goal_ = goal;
+    path_route_ = route;
+    std::vector<engine::Vec3> points{from};
+    // The route guide leads to the goal only when its end lies nearer the goal than we are.
+    if (!route.empty() && engine::distance(route.back(), goal) < engine::distance(from, goal))
+        points.insert(points.end(), route.begin(), route.end());
+    points.push_back(goal);
+    path_ = RoutePath(std::move(points));
+    return path_;
+}
+
+void LevelBot::drive(engine::VehicleController& car, double dt) {
+    const std::optional<engine::Vec3> target = Screen::arrow_target(car.object());
+    if (!target) {
+        let_go_of_car();
+        activity_ = "waiting in the car";
+        return;
+    }
+    if (car_.get() != &car) {
+        let_go_of_car();
+        car_ = &car;
+        driver_ = std::make_unique<DriveController>(car.tuning);
+        path_goal_.reset();
+    }
+    RoutePath& path = path_to(car.transform().position(), *target);
+    car.set_controls(driver_->drive(path, car.transform(), car.forward_speed_kmh(), dt));
+    activity_ = driver_->reversing() ? "backing up" : "driving";
+}
+
+void LevelBot::walk(engine::Joystick& stick, double dt) {
+    engine::CharacterController* robot = this->robot();
+    const std::optional<engine::Vec3> target =
+        robot ? Screen::arrow_target(robot->object()) : std::nullopt;
+    const engine::Vec3 at = robot ? robot->transform().position() : engine::Vec3(0);
+    engine::Vec3 flat_gap = target ? *target - at : engine::Vec3(0);
+    flat_gap.y = 0;
+    if (!target || engine::magnitude(flat_gap) < Arrived) {
+        let_go_of_stick();
+        activity_ = "standing";
+        return;
+    }
+    if (stick_.get() != &stick || !walker_) {
+        let_go_of_stick();
+        stick_ = &stick;
+        walker_ = std::make_unique<WalkController>();
+        path_goal_.reset();
+    }
+    engine::Object* camera_object = screen_.showing("PlayerCamera");
+    auto* camera = camera_object ? camera_object->get_component<engine::OrbitCamera>() : nullptr;
+    const engine::Vec3 forward = camera ? camera->flat_forward() : engine::vec_forward;
+    const engine::Vec3 right = camera ? camera->flat_right() : engine::vec_right;
+    RoutePath& path = path_to(at, *target);
+    stick.drag(walker_->walk(path, at, forward, right, dt));
+    activity_ = "walking";
+}
+
+// The pedals go back to the player: the car takes the input axes again.
+void LevelBot::let_go_of_car() {
+    if (engine::VehicleController* car = car_.get()) car->use_input();
+    car_ = nullptr;
+    driver_.reset();
+}
+
+void LevelBot::let_go_of_stick() {
+    if (engine::Joystick* stick = stick_.get()) stick->release();
+    stick_ = nullptr;
+    walker_.reset();
+}
+
+void LevelBot::let_go() {
+    if (engine::Button* button = held_.get(); button && button->object().active_in_hierarchy())
+        button->release();
+    held_ = nullptr;
+    let_go_of_car();
+    let_go_of_stick();
+}

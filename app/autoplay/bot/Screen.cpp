@@ -1,0 +1,113 @@
+// Screen reading for the level bot.
+#include "app/autoplay/bot/Screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+#include "game/missions/AmbulanceArrow.h"
+
+namespace {
+
+// Every name the bot reads, as the level scene names its objects after the fields that hold
+// them.
+constexpr std::array<std::string_view, 32> Names{
+    "Loadingpanal",     "Complete_Pannel", "Fail_Pannel",       "Pause_Pannel",
+    "Workingpannel",    "WorkingText",     "InstructionText",   "InstructionPannel",
+    "CallButton",       "skipbutton",      "VehicleCanvas",     "ParkingImage",
+    "timerText",        "WayToPick",       "WaytoDrop",         "Player",
+    "PlayerCamera",     "Joystick",        "Pullbutton",        "OpenVanDoor",
+    "PickInstrument",   "CuttingButton",   "pickpatient",       "StraitcherButton",
+    "DoorButton",       "StandtoSitButton", "PumpHeartButton",  "StandUpButton",
+    "DoorOpenButton",   "ActiveSprayButton", "SprayingButton",  "VlcButton"};
+
+// Which (length, first letter) pairs a screen name has: a look passes over thousands of
+// objects, and this turns nearly all of them away without comparing a name.
+constexpr size_t LongestName = 32;
+constexpr auto MaybeName = [] {
+    std::array<std::array<bool, 128>, LongestName> maybe{};
+    for (std::string_view n : Names) maybe[n.size()][static_cast<unsigned char>(n[0]) & 127] = true;
+    return maybe;
+}();
+
+// The route guides: the drive back wins when both show.
+constexpr std::array<std::string_view, 2> RouteGuides{"WaytoDrop", "WayToPick"};
+
+// Frames between looks. The screen's objects are built with the scene, so a new one is rare
+// and half a second is soon enough to see it; one that goes is missed at once.
+constexpr int64_t LookAgainFrames = 30;
+
+size_t IndexOf(std::string_view name) {
+    if (name.empty() || name.size() >= LongestName || !MaybeName[name.size()][static_cast<unsigned char>(name[0]) & 127])
+        return Names.size();
+    return static_cast<size_t>(std::find(Names.begin(), Names.end(), name) - Names.begin());
+}
+
+}  // namespace
+
+Screen::Screen() : by_name_(Names.size()) {}
+
+void Screen::look() {
+    const engine::World& world = engine::world();
+    const int64_t frame = world.time().frame_count;
+    if (looked_at_frame_ >= 0 && frame - looked_at_frame_ < LookAgainFrames) return;
+    looked_at_frame_ = frame;
+    for (auto& list : by_name_) list.clear();
+    for (engine::Object* o : world.objects())
+        if (size_t i = IndexOf(o->name()); i < Names.size()) by_name_[i].push_back(o->ref());
+}
+
+engine::Object* Screen::showing(std::string_view name) const {
+    const size_t i = IndexOf(name);
+    // A name the screen does not know is looked for in the whole world.
+    if (i == Names.size()) return engine::find_object(name);
+    for (const engine::Ref<engine::Object>& ref : by_name_[i])
+        if (engine::Object* o = ref.get(); o && o->active_in_hierarchy() && !o->is_destroying()) return o;
+    return nullptr;
+}
+
+engine::Button* Screen::button(std::string_view name) const {
+    engine::Object* o = showing(name);
+    if (!o) return nullptr;
+    if (auto* own = o->get_component<engine::Button>()) return own;
+    std::vector<engine::Button*> buttons = o->get_components_in_children<engine::Button>();
+    return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+std::string Screen::text_of(std::string_view name) const {
+    engine::Object* o = showing(name);
+    if (!o) return {};
+    auto* text = o->get_component_in_children<engine::Text>();
+    return text ? text->text : std::string();
+}
+
+std::optional<double> Screen::timer_seconds() const {
+    const std::string shown = text_of("timerText");
+    if (shown.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double seconds = std::strtod(shown.c_str(), &end);
+    if (end == shown.c_str()) return std::nullopt;
+    return seconds;
+}
+
+std::vector<engine::Vec3> Screen::route_points() const {
+    for (std::string_view name : RouteGuides) {
+        engine::Object* guide = showing(name);
+        if (!guide) continue;
+        std::vector<engine::Vec3> points;
+        for (engine::Transform* point : guide->transform().children())
+            points.push_back(point->position());
+        if (!points.empty()) return points;
+    }
+    return {};
+}
+
+std::optional<engine::Vec3> Screen::arrow_target(const engine::Object& body) {
+    auto* arrow = body.get_component_in_children<AmbulanceArrow>();
+    if (!arrow || !arrow->target) return std::nullopt;
+    const engine::Object& target = *arrow->target;
+    if (!target.active_in_hierarchy()) return std::nullopt;
+    return target.transform().position();
+}

@@ -1,8 +1,0 @@
-#include "game/ads/Adscaller.h"
-
-#include "engine/core/world.h"
-
-void Adscaller::awake() {
-    instance = this;
-    engine::world().dont_destroy_on_load(&object());
-}

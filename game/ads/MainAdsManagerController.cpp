@@ -1,8 +1,0 @@
-#include "game/ads/MainAdsManagerController.h"
-
-#include "engine/core/world.h"
-
-void MainAdsManagerController::awake() {
-    instance = this;
-    engine::world().dont_destroy_on_load(&object());
-}

@@ -1,8 +1,0 @@
-#include "game/ads/UnityAdsEventHandler.h"
-
-#include "engine/core/world.h"
-
-void UnityAdsEventHandler::awake() {
-    instance = this;
-    engine::world().dont_destroy_on_load(&object());
-}
