@@ -23,8 +23,8 @@ constexpr double RoadThickness = 1;
 constexpr double RouteSpacing = 6;       // metres between route arrows
 constexpr double CurveStepDegrees = 7.5;
 constexpr double LoopSegments = 36;
-constexpr double LoopWidth = 5;
-constexpr double LoopShift = 7;          // the exit lies this far to the side of the entry
+constexpr double LoopWidth = 7;
+constexpr double LoopShift = 9;          // the exit lies this far to the side of the entry
 constexpr double MarkerHeight = 6;
 constexpr double MarkerDepth = 2;
 constexpr double RunOut = 25;
@@ -128,6 +128,8 @@ private:
                                Vec3(0, p.radius * (1 - std::cos(theta)), 0) + side * (LoopShift * theta / (2 * M_PI));
             out.road.push_back({PieceKind::loop, floor - normal * (RoadThickness / 2), rotation,
                                 {LoopWidth, RoadThickness, arc * 1.15}});
+            // Arrows round the loop, standing on its floor.
+            if (i % 2 == 1) out.route.push_back(floor);
         }
         at_ += side * LoopShift;
     }
@@ -229,8 +231,12 @@ engine::Object* BuildTrack(const StuntTrack& track) {
     }
     engine::Object* markers = engine::create_object("Markers", root);
     for (size_t i = 0; i < layout.markers.size(); ++i) BuildMarker(layout.markers[i], markers, i);
-    if (StuntLevels::OpeningOf(track.level) == StuntLevels::Opening::dive)
-        Trigger("start_stunt", "start_stunt", root, {track.startStunt, track.start.heading}, {3, 3, 3});
+    if (StuntLevels::OpeningOf(track.level) == StuntLevels::Opening::dive) {
+        // The pad the robot jumps from into its car after the dive.
+        engine::Object* pad = Trigger("start_stunt", "start_stunt", root, {track.startStunt, track.start.heading}, {3, 3, 3});
+        parts::shape("Pad", pad, engine::Primitive::cylinder, parts::colour("JumpPad", 0.2, 1, 0.4), {0, 0.03, 0},
+                     {2.5, 0.03, 2.5});
+    }
     engine::Object* guide = engine::create_object("WayToFinish", root);
     for (size_t i = 0; i < layout.route.size(); ++i) {
         engine::Object* arrow = engine::instantiate("RouteArrow", &guide->transform());

@@ -248,6 +248,12 @@ void Watch(const std::string& name, F read) {
     });
 }
 
+// A place to the metre, "x,y,z".
+std::string Rounded(const Vec3& at) {
+    auto metre = [](double v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return metre(at.x) + "," + metre(at.y) + "," + metre(at.z);
+}
+
 // The index of `car` among the cars, -1 when it is none of them.
 int CarNumber(const StuntGameManager& m, const engine::Ref<Object>& car) {
     for (size_t i = 0; i < m.cars.size(); ++i)
@@ -271,11 +277,8 @@ void register_stunt_watches() {
     Watch("StuntGameManager.mainCarSpeed", [](auto& m) {
         return m.mainCar->template get_component<engine::VehicleController>()->speed_kmh();
     });
-    Watch("StuntGameManager.mainCarPosition", [](auto& m) {
-        const Vec3 at = m.mainCar->transform().position();
-        return std::to_string(int(std::lround(at.x))) + "," + std::to_string(int(std::lround(at.y))) + "," +
-               std::to_string(int(std::lround(at.z)));
-    });
+    Watch("StuntGameManager.mainCarPosition", [](auto& m) { return Rounded(m.mainCar->transform().position()); });
+    Watch("StuntGameManager.robotPosition", [](auto& m) { return Rounded(m.robot->transform().position()); });
     Watch("StuntGameManager.heroRandom", [](auto& m) {
         auto* hero = m.mainCar->template get_component<HeroStunt>()->hero->template get_component<engine::Animator>();
         return hero->get_integer("Random");

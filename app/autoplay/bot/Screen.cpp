@@ -13,7 +13,7 @@ namespace {
 
 // Every name the bot reads, as the level scene names its objects after the fields that hold
 // them.
-constexpr std::array<std::string_view, 32> Names{
+constexpr std::array<std::string_view, 37> Names{
     "Loadingpanal",     "Complete_Pannel", "Fail_Pannel",       "Pause_Pannel",
     "Workingpannel",    "WorkingText",     "InstructionText",   "InstructionPannel",
     "CallButton",       "skipbutton",      "VehicleCanvas",     "ParkingImage",
@@ -21,7 +21,9 @@ constexpr std::array<std::string_view, 32> Names{
     "PlayerCamera",     "Joystick",        "Pullbutton",        "OpenVanDoor",
     "PickInstrument",   "CuttingButton",   "pickpatient",       "StraitcherButton",
     "DoorButton",       "StandtoSitButton", "PumpHeartButton",  "StandUpButton",
-    "DoorOpenButton",   "ActiveSprayButton", "SprayingButton",  "VlcButton"};
+    "DoorOpenButton",   "ActiveSprayButton", "SprayingButton",  "VlcButton",
+    "WayToFinish",      "StuntCarControlles", "RespawnVehicle", "start_stunt",
+    "DrivingCarTrigger"};
 
 // Which (length, first letter) pairs a screen name has: a look passes over thousands of
 // objects, and this turns nearly all of them away without comparing a name.
@@ -32,8 +34,8 @@ constexpr auto MaybeName = [] {
     return maybe;
 }();
 
-// The route guides: the drive back wins when both show.
-constexpr std::array<std::string_view, 2> RouteGuides{"WaytoDrop", "WayToPick"};
+// The route guides: the drive back wins when both show; a stunt track has its own.
+constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", "WayToFinish"};
 
 // Frames between looks. The screen's objects are built with the scene, so a new one is rare
 // and half a second is soon enough to see it; one that goes is missed at once.
@@ -102,6 +104,12 @@ std::vector<engine::Vec3> Screen::route_points() const {
         if (!points.empty()) return points;
     }
     return {};
+}
+
+std::optional<engine::Vec3> Screen::stunt_goal() const {
+    for (std::string_view name : {"start_stunt", "DrivingCarTrigger"})
+        if (engine::Object* o = showing(name)) return o->transform().position();
+    return std::nullopt;
 }
 
 std::optional<engine::Vec3> Screen::arrow_target(const engine::Object& body) {
