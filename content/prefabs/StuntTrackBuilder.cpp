@@ -156,12 +156,9 @@ engine::Object* Box(const std::string& name, engine::Object* parent, const Track
 
 engine::Object* Trigger(const std::string& name, const std::string& tag, engine::Object* parent,
                         const TrackPoint& at, const Vec3& size) {
-    engine::Object* o = parts::anchor(name, parent, at.position, at.heading);
-    o->set_tag(tag);
-    auto* box = o->add_component<engine::BoxCollider>();
-    box->is_trigger = true;
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
+    engine::Object* o = parts::trigger(name, tag, parent, size);
+    o->transform().set_local_position(at.position);
+    o->transform().set_local_euler_angles({0, at.heading, 0});
     return o;
 }
 

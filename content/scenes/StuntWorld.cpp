@@ -50,16 +50,6 @@ Object* Point(const std::string& name, Object* parent, const TrackPoint& p) {
     return parts::anchor(name, parent, p.position, p.heading);
 }
 
-Object* Trigger(const std::string& name, const std::string& tag, Object* parent, const Vec3& size) {
-    Object* o = engine::create_object(name, parent);
-    o->set_tag(tag);
-    auto* box = o->add_component<engine::BoxCollider>();
-    box->is_trigger = true;
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
-    return o;
-}
-
 void BuildPlaces(StuntGameManager& m, Object* root, const StuntTrackTable& table) {
     Object* places = engine::create_object("Places", root);
     m.roboPos = {Point("roboPos0", places, table.roboPos)};
@@ -150,7 +140,7 @@ void BuildDive(StuntGameManager& m, Object* root, const StuntTrackTable& table, 
     landing->set_active(false);
     m.landing = landing;
     dive->landing = landing;
-    Object* destiny = Trigger("Destiny", "Destiny", root, {6, 2, 6});
+    Object* destiny = parts::trigger("Destiny", "Destiny", root, {6, 2, 6});
     destiny->transform().set_position(start);
 }
 
@@ -161,7 +151,7 @@ void BuildCarChoice(StuntGameManager& m, Object* root, const StuntTrackTable& ta
     wall->set_active(false);
     m.blockCollider = wall;
     for (const char* tag : {"DrivingCar", "DrivingCar2", "DrivingCar3"}) {
-        Object* trigger = Trigger(std::string(tag) + "Trigger", tag, root, {3.5, 3, 5.5});
+        Object* trigger = parts::trigger(std::string(tag) + "Trigger", tag, root, {3.5, 3, 5.5});
         trigger->set_active(false);
         m.carTriggers.emplace_back(trigger);
     }
