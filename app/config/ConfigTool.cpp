@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/cli/CommandLine.h"
 #include "game/ads/config/AdConfigApply.h"
 #include "game/ads/config/AdConfigDocument.h"
 #include "game/ads/config/AdConfigError.h"
@@ -21,60 +22,28 @@
 
 namespace {
 
-constexpr const char* usage =
-    "usage: rescuebot-config encrypt [--pass-file FILE] IN OUT\n"
-    "       rescuebot-config decrypt [--pass-file FILE] IN OUT\n"
-    "       rescuebot-config check FILE --source local|account|global [--pass-file FILE]\n"
-    "The pass phrase is read from --pass-file or the environment variable "
-    "RESCUEBOT_CONFIG_PASS.\n";
-
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr const char* pass_note =
+    "The pass phrase is read from --pass-file FILE or the environment variable "
+    "RESCUEBOT_CONFIG_PASS; it is never given on the command line.";
 
 struct CommandLine {
-    std::string command;
     std::vector<std::string> files;
     std::optional<std::string> pass_file;
-    std::optional<std::string> source;
+    std::string source;
 };
 
-CommandLine parse_command_line(std::span<const std::string> args) {
-    if (args.empty()) throw UsageError("no command given");
-    CommandLine line;
-    line.command = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::optional<std::string>& into) {
-            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-            if (into) throw UsageError(a + " given twice");
-            into = args[++i];
-        };
-        if (a == "--pass-file")
-            value(line.pass_file);
-        else if (a == "--source")
-            value(line.source);
-        else if (a.size() > 1 && a.starts_with("-"))
-            throw UsageError("unknown option " + a);
-        else
-            line.files.push_back(a);
-    }
-    const bool is_check = line.command == "check";
-    if (!is_check && line.command != "encrypt" && line.command != "decrypt")
-        throw UsageError("unknown command \"" + line.command + "\"");
-    if (line.files.size() != (is_check ? 1u : 2u))
-        throw UsageError(line.command + " takes " + (is_check ? "one file" : "IN and OUT"));
-    if (is_check != line.source.has_value())
-        throw UsageError(is_check ? "check needs --source local|account|global"
-                                  : "--source belongs to check");
-    return line;
+CLI::App* add_command(CLI::App& app, const std::string& name, const std::string& description,
+                      CommandLine& line) {
+    CLI::App* sub = app.add_subcommand(name, description);
+    sub->footer(pass_note);
+    sub->add_option("--pass-file", line.pass_file, "read the pass phrase from FILE")->type_name("FILE");
+    return sub;
 }
 
 XMLType parse_source(const std::string& name) {
     if (name == "local") return XMLType::local;
     if (name == "account") return XMLType::Acount;
-    if (name == "global") return XMLType::Global;
-    throw UsageError("--source must be local, account or global, not \"" + name + "\"");
+    return XMLType::Global;
 }
 
 std::string read_file(const std::string& path) {
@@ -160,7 +129,7 @@ int decrypt(const CommandLine& line, std::ostream& out) {
 }
 
 int check(const CommandLine& line, std::ostream& out) {
-    const XMLType source = parse_source(*line.source);
+    const XMLType source = parse_source(line.source);
     const std::string plain = decrypt_file(line.files[0], pass_phrase(line));
     const AdConfigDocument document =
         about_file(line.files[0], [&] { return AdConfigDocument::parse(plain); });
@@ -181,7 +150,7 @@ int check(const CommandLine& line, std::ostream& out) {
 
     out << line.files[0] << ": " << plain.size() << " bytes of XML, "
         << document.elements.size() << " ADDIDs element"
-        << (document.elements.size() == 1 ? "" : "s") << ", applied as the " << *line.source
+        << (document.elements.size() == 1 ? "" : "s") << ", applied as the " << line.source
         << " source\n";
     for (const std::string& field : order_of_fields)
         out << "  " << field << " = " << values[field] << "\n";
@@ -192,16 +161,30 @@ int check(const CommandLine& line, std::ostream& out) {
 }  // namespace
 
 int ConfigTool::run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    try {
-        const CommandLine line = parse_command_line(args);
-        if (line.command == "encrypt") return encrypt(line, out);
-        if (line.command == "decrypt") return decrypt(line, out);
-        return check(line, out);
-    } catch (const UsageError& e) {
-        err << "rescuebot-config: " << e.what() << "\n" << usage;
-        return 2;
-    } catch (const std::exception& e) {
-        err << "rescuebot-config: " << e.what() << "\n";
-        return 1;
-    }
+    CLI::App app("Encrypts, decrypts and checks the ad configuration files.", "rescuebot-config");
+    app.footer(pass_note);
+    app.require_subcommand(1);
+    CommandLine line;
+    CLI::App* encrypt_command = add_command(app, "encrypt", "encrypt the XML file IN to OUT", line);
+    CLI::App* decrypt_command = add_command(app, "decrypt", "decrypt the file IN to OUT", line);
+    for (CLI::App* sub : {encrypt_command, decrypt_command})
+        sub->add_option("IN OUT", line.files, "the file to read and the file to write")->required()->expected(2);
+    CLI::App* check_command =
+        add_command(app, "check", "decrypt FILE and show what applying it as a source would set", line);
+    check_command->add_option("FILE", line.files, "the encrypted configuration")->required()->expected(1);
+    check_command->add_option("--source", line.source, "the source it is applied as")
+        ->type_name("local|account|global")
+        ->required()
+        ->check(CLI::IsMember({"local", "account", "global"}).description(""));
+
+    return cli::run_command(app, {args.begin(), args.end()}, out, err, [&] {
+        try {
+            if (encrypt_command->parsed()) return encrypt(line, out);
+            if (decrypt_command->parsed()) return decrypt(line, out);
+            return check(line, out);
+        } catch (const std::exception& e) {
+            err << "rescuebot-config: " << e.what() << "\n";
+            return 1;
+        }
+    });
 }

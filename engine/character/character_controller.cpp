@@ -8,7 +8,7 @@
 #include "engine/character/orbit_camera.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/physics/bullet_world.h"
+#include "engine/physics/internal/bullet_world.h"
 
 namespace engine {
 

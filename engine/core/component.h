@@ -98,6 +98,7 @@ private:
     bool pending(const OperationKey& key) const;
 
     Object* object_ = nullptr;
+    uint64_t order_ = 0;  // when it was attached: hooks run in this order
     bool enabled_ = true;
     bool live_ = false;
     bool awoken_ = false;

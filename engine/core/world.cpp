@@ -201,12 +201,41 @@ std::vector<Object*> World::find_objects_with_tag(std::string_view tag) const {
 
 // ---- components and activation ----
 
+std::vector<Component*>::iterator World::HookList::place_of(const Component* c) {
+    return std::lower_bound(items.begin(), items.end(), c->order_,
+                            [](const Component* e, uint64_t order) { return e->order_ < order; });
+}
+
+void World::HookList::insert(Component* c) {
+    auto at = place_of(c);
+    if (at != items.end() && *at == c) return;
+    // Joining where a walk has already passed, it waits for the next frame; further on, the
+    // walk still reaches it.
+    if (static_cast<size_t>(at - items.begin()) < next) ++next;
+    items.insert(at, c);
+}
+
+void World::HookList::remove(Component* c) {
+    auto at = place_of(c);
+    if (at == items.end() || *at != c) return;
+    if (static_cast<size_t>(at - items.begin()) < next) --next;
+    items.erase(at);
+}
+
+void World::update_hook_lists(Component* c) {
+    const bool acts = c->live_ && c->started_ && !c->destroying_;
+    for (HookList* list : {&updaters_, &fixed_updaters_, &late_updaters_}) {
+        if (acts && c->*list->wants)
+            list->insert(c);
+        else
+            list->remove(c);
+    }
+}
+
 void World::component_attached(Component* c) {
     register_entity(c);
+    c->order_ = next_component_order_++;
     components_.push_back(c);
-    updaters_.push_back(c);
-    fixed_updaters_.push_back(c);
-    late_updaters_.push_back(c);
     if (build_depth_ > 0) {
         c->awaiting_build_ = true;
         build_queue_.push_back(c);
@@ -238,6 +267,7 @@ void World::refresh(Component* c) {
     const bool live = c->awoken_ && c->enabled_ && o.active_in_hierarchy_ && !c->destroying_;
     if (live == c->live_) return;
     c->live_ = live;
+    update_hook_lists(c);
     if (live)
         guard(c, "on_enable", [c] { c->on_enable(); });
     else
@@ -423,7 +453,22 @@ void World::run_starts() {
         }
         c->started_ = true;
         guard(c, "start", [c] { c->start(); });
+        update_hook_lists(c);
     }
+}
+
+template <typename Hook>
+void World::run_hook_list(HookList& list, const char* hook, Hook call) {
+    // Hooks may enable, disable or destroy components as the walk goes: insert and remove
+    // keep `next` on the same component.
+    list.next = 0;
+    while (list.next < list.items.size()) {
+        Component* c = list.items[list.next++];
+        if (c->destroying_) continue;  // leaves the list in the sweep
+        guard(c, hook, [c, &call] { call(c); });
+        if (!(c->*list.wants)) list.remove(c);
+    }
+    list.next = 0;
 }
 
 void World::step(double real_dt) {
@@ -448,36 +493,15 @@ void World::step(double real_dt) {
         time_.in_fixed_step = true;
         time_.delta_time = time_.fixed_delta_time;
         for (auto& s : systems_) s->physics_step(time_.fixed_delta_time);
-        const size_t n = fixed_updaters_.size();
-        bool dropped = false;
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = fixed_updaters_[i];
-            if (!c->live_ || !c->started_ || c->destroying_) continue;
-            guard(c, "fixed_update", [c] { c->fixed_update(); });
-            dropped |= !c->wants_fixed_update_;
-        }
-        if (dropped) std::erase_if(fixed_updaters_, [](Component* c) { return !c->wants_fixed_update_; });
+        run_hook_list(fixed_updaters_, "fixed_update", [](Component* c) { c->fixed_update(); });
         run_routines(WaitKind::fixed_step);
         for (auto& s : systems_) s->physics_dispatch();
         time_.in_fixed_step = false;
         time_.delta_time = frame_delta;
     }
 
-    auto run_hook = [](std::vector<Component*>& list, bool Component::*wants, const char* hook,
-                       void (Component::*fn)()) {
-        const size_t n = list.size();
-        bool dropped = false;
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = list[i];
-            if (!c->live_ || !c->started_ || c->destroying_) continue;
-            guard(c, hook, [c, fn] { (c->*fn)(); });
-            dropped |= !(c->*wants);
-        }
-        if (dropped) std::erase_if(list, [wants](Component* c) { return !(c->*wants); });
-    };
-    run_hook(updaters_, &Component::wants_update_, "update", &Component::update);
-    run_hook(late_updaters_, &Component::wants_late_update_, "late_update",
-             &Component::late_update);
+    run_hook_list(updaters_, "update", [](Component* c) { c->update(); });
+    run_hook_list(late_updaters_, "late_update", [](Component* c) { c->late_update(); });
 
     for (auto& s : systems_) s->frame_end();
     sweep();
@@ -526,9 +550,9 @@ void World::sweep() {
 
         // Nothing may point at freed memory: drop every raw list entry first.
         drop_destroying(components_);
-        drop_destroying(updaters_);
-        drop_destroying(fixed_updaters_);
-        drop_destroying(late_updaters_);
+        drop_destroying(updaters_.items);
+        drop_destroying(fixed_updaters_.items);
+        drop_destroying(late_updaters_.items);
         drop_destroying(to_start_);
         drop_destroying(build_queue_);
         drop_destroying(objects_);

@@ -206,7 +206,24 @@ private:
     std::vector<Object*> doomed_;
     std::vector<Component*> doomed_components_;
     std::vector<Component*> components_;
-    std::vector<Component*> updaters_, fixed_updaters_, late_updaters_;
+    uint64_t next_component_order_ = 1;
+    // The components whose hook a frame calls: live, started and not yet known to leave the
+    // hook empty, in the order they were attached. Kept up to date as components change, so a
+    // frame visits only those that act.
+    struct HookList {
+        explicit HookList(bool Component::*hook_wanted) : wants(hook_wanted) {}
+        bool Component::*wants;
+        std::vector<Component*> items;
+        size_t next = 0;  // while a frame walks the list: the index it visits next
+        void insert(Component* c);
+        void remove(Component* c);
+        std::vector<Component*>::iterator place_of(const Component* c);
+    };
+    HookList updaters_{&Component::wants_update_}, fixed_updaters_{&Component::wants_fixed_update_},
+        late_updaters_{&Component::wants_late_update_};
+    void update_hook_lists(Component* c);
+    template <typename Hook>
+    void run_hook_list(HookList& list, const char* hook, Hook call);
     std::vector<Component*> to_start_;
     std::vector<Component*> build_queue_;
     int build_depth_ = 0;

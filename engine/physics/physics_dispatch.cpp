@@ -2,7 +2,7 @@
 // overlapping pairs against the last step's.
 #include <functional>
 
-#include "engine/physics/bullet_world.h"
+#include "engine/physics/internal/bullet_world.h"
 
 namespace engine {
 

@@ -61,7 +61,7 @@ public:
     void add_listener(StepListener* listener);
     void remove_listener(StepListener* listener);
 
-    // The Bullet side, for engine code that includes engine/physics/bullet_world.h.
+    // The Bullet side, for engine code that includes engine/physics/internal/bullet_world.h.
     struct Impl;
     Impl& impl() { return *impl_; }
 

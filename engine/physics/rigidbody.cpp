@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/world.h"
-#include "engine/physics/bullet_world.h"
+#include "engine/physics/internal/bullet_world.h"
 
 namespace engine {
 

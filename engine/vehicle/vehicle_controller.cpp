@@ -7,7 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/physics/bullet_world.h"
+#include "engine/physics/internal/bullet_world.h"
 
 namespace engine {
 

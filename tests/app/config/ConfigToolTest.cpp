@@ -145,6 +145,22 @@ TEST_F(ConfigToolTest, WrongCommandLinesExitWithTwo) {
     };
     for (const auto& args : cases) {
         EXPECT_EQ(run(args), 2) << (args.empty() ? "(none)" : args[0]);
-        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        EXPECT_NE(err.str().find("--help"), std::string::npos) << err.str();
+    }
+    EXPECT_EQ(run({"frobnicate"}), 2);
+    EXPECT_NE(err.str().find("unknown command 'frobnicate'"), std::string::npos) << err.str();
+}
+
+TEST_F(ConfigToolTest, HelpOnEveryCommandGoesToStdoutAndListsItsOptions) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+        {{"--help"}, {"encrypt", "decrypt", "check", "RESCUEBOT_CONFIG_PASS"}},
+        {{"encrypt", "--help"}, {"--pass-file FILE", "IN OUT", "RESCUEBOT_CONFIG_PASS"}},
+        {{"decrypt", "--help"}, {"--pass-file FILE", "IN OUT"}},
+        {{"check", "--help"}, {"--pass-file FILE", "--source local|account|global", "FILE"}},
+    };
+    for (const auto& [args, words] : cases) {
+        ASSERT_EQ(run(args), 0) << args[0];
+        EXPECT_EQ(err.str(), "");
+        for (const std::string& word : words) EXPECT_NE(out.str().find(word), std::string::npos) << word << " in\n" << out.str();
     }
 }

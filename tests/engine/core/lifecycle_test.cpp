@@ -91,6 +91,47 @@ TEST_F(LifecycleTest, DisabledComponentSkipsUpdateButKeepsObjectActive) {
     EXPECT_TRUE(o->active_in_hierarchy());
 }
 
+// Updates run in the order components were attached, whatever was switched off and on in
+// between, and a switch made by a hook counts for the components the frame has not reached.
+TEST_F(LifecycleTest, UpdateOrderSurvivesSwitchingAndHooksThatSwitchOthers) {
+    class Switcher : public Probe {
+    public:
+        std::vector<Component*> turn_on, turn_off;
+        void update() override {
+            Probe::update();
+            for (Component* c : turn_on) c->set_enabled(true);
+            for (Component* c : turn_off) c->set_enabled(false);
+            turn_on.clear();
+            turn_off.clear();
+        }
+    };
+    std::vector<Switcher*> p;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        p.push_back(create_object(label)->add_component<Switcher>());
+        p.back()->label = label;
+    }
+    frames(1);
+    // Off and on again between frames: "b" keeps its place, it does not move to the back.
+    p[1]->set_enabled(false);
+    p[3]->set_enabled(false);
+    p[1]->set_enabled(true);
+    g_calls.clear();
+    world.step(0.001);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:update", "b:update", "c:update", "e:update",
+                                                 "a:late", "b:late", "c:late", "e:late"}));
+
+    // "c" switches on "d" (not reached yet: it runs this frame) and "a" (passed: next frame),
+    // switches off "e" (not reached: skipped) and itself.
+    p[0]->set_enabled(false);
+    p[2]->turn_on = {p[3], p[0]};
+    p[2]->turn_off = {p[4], p[2]};
+    g_calls.clear();
+    world.step(0.001);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:update", "c:update", "d:enable", "a:enable",
+                                                 "e:disable", "c:disable", "d:update", "a:late",
+                                                 "b:late", "d:late"}));
+}
+
 TEST_F(LifecycleTest, SpawnedMidFrameGetsFirstUpdateNextFrame) {
     class Spawner : public Component {
     public:

@@ -1,5 +1,5 @@
-// The key derivation against RFC 6070's PBKDF2-HMAC-SHA1 answers and the keys the shared
-// fixtures were made with.
+// The key derivation against RFC 6070's PBKDF2-HMAC-SHA1 answers and two known keys of the
+// configuration's pass phrases at a fixed salt.
 #include "engine/crypto/pbkdf2.h"
 
 #include <gtest/gtest.h>

@@ -9,11 +9,12 @@
 
 #include "game/ads/config/ConfigTestSupport.h"
 
-#if RESCUEBOT_HAVE_MCRYPT
-#include <mcrypt.h>
-#endif
+#include "mcrypt_oracle.h"
 
 using config_test::hex;
+#if RESCUEBOT_HAVE_MCRYPT
+using config_test::mcrypt_cbc;
+#endif
 using config_test::to_hex;
 
 namespace {
@@ -66,28 +67,6 @@ TEST(Rijndael256, CbcRejectsPartialBlocks) {
 }
 
 #if RESCUEBOT_HAVE_MCRYPT
-
-namespace {
-
-// libmcrypt in CBC mode over whole blocks, in place.
-std::vector<std::uint8_t> mcrypt_cbc(bool encrypt, std::vector<std::uint8_t> key,
-                                     std::vector<std::uint8_t> iv, std::vector<std::uint8_t> data) {
-    MCRYPT td = mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr,
-                                   const_cast<char*>("cbc"), nullptr);
-    EXPECT_TRUE(td != MCRYPT_FAILED);
-    EXPECT_EQ(mcrypt_enc_get_block_size(td), 32);
-    EXPECT_EQ(mcrypt_generic_init(td, key.data(), 32, iv.data()), 0);
-    if (!data.empty()) {
-        const int rc = encrypt ? mcrypt_generic(td, data.data(), static_cast<int>(data.size()))
-                               : mdecrypt_generic(td, data.data(), static_cast<int>(data.size()));
-        EXPECT_EQ(rc, 0);
-    }
-    mcrypt_generic_deinit(td);
-    mcrypt_module_close(td);
-    return data;
-}
-
-}  // namespace
 
 TEST(Rijndael256, CbcAgreesWithLibmcryptOnRandomInputs) {
     std::mt19937 rng(20240611);

@@ -1,14 +1,19 @@
-// The configuration container: the shared fixtures decrypt to their plain text byte for byte
-// or fail for their stated reason; encryption reproduces a fixture exactly; every other
-// broken form fails with its own reason.
+// The configuration container: the fixtures decrypt to their plain text byte for byte or fail
+// for their stated reason, and libmcrypt with OpenSSL reads them the same way; encryption
+// reproduces a fixture exactly; every other broken form fails with its own reason.
 #include "engine/crypto/string_cipher.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/crypto/base64.h"
 #include "game/ads/config/ConfigTestSupport.h"
 #include "engine/crypto/pbkdf2.h"
 #include "engine/crypto/rijndael256.h"
+#include "mcrypt_oracle.h"
+
+#include <openssl/evp.h>
 
 using config_test::failure_of;
 using config_test::fixture;
@@ -17,17 +22,31 @@ using config_test::hex;
 
 namespace {
 
+// The fixture's data without our Base64 reader: OpenSSL's, after dropping line ends.
+std::vector<std::uint8_t> openssl_base64(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    std::vector<std::uint8_t> out(text.size() / 4 * 3);
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                  static_cast<int>(text.size()));
+    EXPECT_GE(n, 0) << "not Base64";
+    out.resize(n < 0 ? 0 : static_cast<std::size_t>(n) - std::count(text.end() - 2, text.end(), '='));
+    return out;
+}
+
+// The salt and the IV that sample-local.enc was made with: its first 64 bytes.
+std::vector<std::uint8_t> sample_bytes() { return engine::Base64::decode(fixture("sample-local.enc")); }
+
 engine::StringCipher::Salt fixture_salt() {
     engine::StringCipher::Salt s;
-    const auto b = hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
-    std::copy(b.begin(), b.end(), s.begin());
+    const auto b = sample_bytes();
+    std::copy(b.begin(), b.begin() + 32, s.begin());
     return s;
 }
 
 engine::StringCipher::IV fixture_iv() {
     engine::StringCipher::IV iv;
-    const auto b = hex("a0a1a2a3a4a5a6a7a8a9aaabacadaeafb0b1b2b3b4b5b6b7b8b9babbbcbdbebf");
-    std::copy(b.begin(), b.end(), iv.begin());
+    const auto b = sample_bytes();
+    std::copy(b.begin() + 32, b.begin() + 64, iv.begin());
     return iv;
 }
 
@@ -48,7 +67,7 @@ std::string container_of_raw_blocks(std::vector<std::uint8_t> blocks) {
 
 TEST(StringCipher, FixturesDecryptToThePlainTextByteForByte) {
     const std::string plain = fixture("sample-local.xml");
-    ASSERT_EQ(plain.size(), 1520u);
+    ASSERT_NE(plain.find("Studio \xc3\x9c" "n\xc3\xaf" "code"), std::string::npos);
     EXPECT_EQ(engine::StringCipher::Decrypt(fixture("sample-local.enc"), fixture_pass), plain);
     EXPECT_EQ(engine::StringCipher::Decrypt(fixture("sample-local-wrapped.enc"), fixture_pass), plain);
     EXPECT_EQ(engine::StringCipher::Decrypt(fixture("wrong-pass.enc"), "not-the-pass"), plain);
@@ -68,6 +87,44 @@ TEST(StringCipher, BrokenFixturesFailForTheirReason) {
                   c.reason)
             << c.file;
 }
+
+#if RESCUEBOT_HAVE_MCRYPT
+// What libmcrypt decrypts with OpenSSL's key derivation, before any padding check: the plain
+// text followed by its pad bytes.
+std::string independent_decrypt(const std::string& file, const std::string& pass) {
+    const std::vector<std::uint8_t> data = openssl_base64(fixture(file));
+    EXPECT_GT(data.size(), 64u) << file;
+    if (data.size() <= 64) return "";
+    std::vector<std::uint8_t> key(32);
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC_SHA1(pass.data(), static_cast<int>(pass.size()), data.data(), 32, 1000, 32,
+                                     key.data()),
+              1);
+    const auto plain = config_test::mcrypt_cbc(false, key, {data.begin() + 32, data.begin() + 64},
+                                               {data.begin() + 64, data.end()});
+    return std::string(plain.begin(), plain.end());
+}
+
+TEST(StringCipher, LibmcryptReadsTheFixturesAsWeDo) {
+    const std::string plain = fixture("sample-local.xml");
+    const std::string pad_of_sample(32 - plain.size() % 32, static_cast<char>(32 - plain.size() % 32));
+    const struct {
+        const char* file;
+        const char* pass;
+        bool readable;
+    } cases[] = {
+        {"sample-local.enc", "Pw7tkLzu3Nvb0Qa", true},
+        {"sample-local-wrapped.enc", "Pw7tkLzu3Nvb0Qa", true},
+        {"wrong-pass.enc", "not-the-pass", true},
+        {"wrong-pass.enc", "Pw7tkLzu3Nvb0Qa", false},
+        {"corrupt-pad.enc", "Pw7tkLzu3Nvb0Qa", false},
+    };
+    for (const auto& c : cases) {
+        const bool readable = independent_decrypt(c.file, c.pass) == plain + pad_of_sample;
+        EXPECT_EQ(readable, c.readable) << c.file << " with " << c.pass;
+    }
+    EXPECT_EQ(openssl_base64(fixture("short.enc")).size(), 40u);
+}
+#endif
 
 TEST(StringCipher, EncryptWithTheFixtureSaltAndIvReproducesTheFixture) {
     EXPECT_EQ(engine::StringCipher::Encrypt(fixture("sample-local.xml"), fixture_pass, fixture_salt(),

@@ -1,13 +1,16 @@
-// Helpers shared by the ad configuration tests: the shared cipher fixtures, hex, and a
-// clean store before and after each test.
+// Helpers shared by the ad configuration tests: the cipher fixtures in tests/fixtures/config,
+// hex, and a clean store before and after each test.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +20,15 @@
 
 namespace config_test {
 
-inline const std::string fixture_dir = RESCUEBOT_SHARED_DIR "/fixtures/config";
+inline const std::string fixture_dir = RESCUEBOT_SOURCE_DIR "/tests/fixtures/config";
+// The phrase in fixture_dir/pass.txt, which the encrypted fixtures were made with.
 inline const std::string fixture_pass = "Pw7tkLzu3Nvb0Qa";
 
+// A file that cannot be read fails the test with its name and the reason; it never hands an
+// empty text to a test that would then index past it.
 inline std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot read " << path;
+    if (!in) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
