@@ -5,14 +5,13 @@
 #include <map>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/data/json.h"
 #include "engine/platform/paths.h"
 #include "game/stunt/StuntLevels.h"
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 const std::map<std::string, PieceKind> Kinds{
     {"straight", PieceKind::straight}, {"curve", PieceKind::curve},
