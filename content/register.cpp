@@ -9,15 +9,11 @@
 #include "content/scenes/GamePlayScene.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/storage/prefs.h"
 #include "engine/net/web.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/bridge.h"
-#include "game/analytics/CustomAnalytics.h"
-#include "game/shared/AdIDs.h"
 #include "game/shared/BuildSettings.h"
-#include "game/shared/LevelClock.h"
-#include "sdk/analytics/analytics.h"
 
 namespace content {
 
@@ -27,6 +23,7 @@ void register_content() {
     done = true;
     engine::register_motion_services();
     register_scenes();
+    register_perf_watches();
     register_gameplay_content();
     register_ads_prefabs();
     register_cutscenes();
@@ -42,17 +39,11 @@ void begin_run(const std::filesystem::path& data) {
 }
 
 void reset_process_state() {
-    AdIDs::reset();
-    reset_ads_state();
-    LevelClock::reset();
-    CustomAnalytics::reset();
-    sdk::analytics::reset();
-    engine::web::reset();
+    engine::reset_process_state();
     engine::WebLimits limits;
     limits.total_seconds = BuildSettings::get().download_timeout_seconds;
     limits.connect_seconds = std::min(limits.connect_seconds, limits.total_seconds);
     engine::web::set_default_limits(limits);
-    engine::reset_bridge();
 }
 
 }  // namespace content

@@ -67,9 +67,10 @@ int run_free(render::Window& window, const PlayOptions& o) {
     engine::World world;
     engine::install_services(world);
     world.load_scene_now(scene);
-    // A screenshot run steps fixed frames, so the picture is the same every time; a played
-    // game follows the clock.
-    constexpr double kFrame = 1.0 / 60;
+    // A screenshot run steps fixed frames, so the picture is the same every time, and so does
+    // a game with a fixed frame rate; a played game follows the clock.
+    const double kFrame = runner::frame_seconds(o.fps_probe);
+    const bool fixed_frames = shot.wanted() || o.fps_probe;
     auto last = Clock::now();
     const auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
     // While a download is in flight fixed frames keep pace with the wall clock, as in a run.
@@ -80,7 +81,7 @@ int run_free(render::Window& window, const PlayOptions& o) {
         const auto now = Clock::now();
         const double real_dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (shot.wanted()) {
+        if (fixed_frames) {
             if (engine::needs_wall_clock_pacing()) {
                 const double ahead = world.time().unscaled_time - paced_game_time - since(paced_from);
                 if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
@@ -89,7 +90,7 @@ int run_free(render::Window& window, const PlayOptions& o) {
                 paced_game_time = world.time().unscaled_time;
             }
         }
-        world.step(shot.wanted() ? kFrame : std::clamp(real_dt, 0.0, 0.1));
+        world.step(fixed_frames ? kFrame : std::clamp(real_dt, 0.0, 0.1));
         sync_ad_overlay(window);
         window.sync_audio();
         window.draw();
@@ -107,6 +108,7 @@ int run_script(render::Window& window, const PlayOptions& o) {
     ro.script = *o.script;
     // Only a runner run without --data uses a temporary folder: play keeps the player's own.
     ro.data = o.data ? *o.data : engine::persistent_data_path();
+    ro.fps_probe = o.fps_probe;
     runner::Session session(ro);
     Screenshot shot(o);
     register_window_commands(window);

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "app/runner/Session.h"
+
 namespace play {
 namespace {
 
@@ -36,6 +38,7 @@ void add_play_options(CLI::App& app, PlayOptions& o) {
         ->excludes(scene);
     cli::add_checked(app, "--size", "WxH", "the window's size (default: 1280x720)",
                      [&o](const std::string& text) { size_of(text, o); });
+    runner::add_fps_probe_option(app, o.fps_probe);
 }
 
 PlayOptions parse_play_options(const std::vector<std::string>& args) {

@@ -18,6 +18,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> script;
     int width = 1280;
     int height = 720;
+    std::optional<int> fps_probe;  // frames per real second, fixed
     bool help = false;  // print the usage and stop
 };
 

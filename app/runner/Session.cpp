@@ -83,7 +83,7 @@ void Session::frame() {
     } else {
         wall_start_ = wall_seconds() - w.time().unscaled_time;
     }
-    w.step(kFrameSeconds);
+    w.step(frame_seconds(options_.fps_probe));
     if (after_frame) after_frame();
 }
 
@@ -279,6 +279,21 @@ void add_run_options(CLI::App& app, RunOptions& o) {
     app.add_flag("--offline", o.offline, "the internet is not reachable");
     app.add_flag("--analytics", o.analytics, "send analytics events (to the trace)");
     cli::add_number(app, "--seed", o.seed, "seed of the game's random source");
+    add_fps_probe_option(app, o.fps_probe);
+}
+
+double frame_seconds(const std::optional<int>& fps_probe) {
+    return fps_probe ? 1.0 / *fps_probe : Session::kFrameSeconds;
+}
+
+void add_fps_probe_option(CLI::App& app, std::optional<int>& fps_probe) {
+    cli::add_checked(app, "--fps-probe", "N", "pace the game at N frames per real second, which the frame-rate probe then measures",
+                     [&fps_probe](const std::string& text) {
+                         const int n = cli::number<int>("--fps-probe", text);
+                         if (n < 1 || n > 1000)
+                             throw cli::UsageError("--fps-probe takes 1 to 1000 frames per second, not '" + text + "'");
+                         fps_probe = n;
+                     });
 }
 
 }  // namespace runner

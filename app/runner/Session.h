@@ -25,7 +25,14 @@ struct RunOptions {
     bool offline = false;
     bool analytics = false;
     std::optional<uint64_t> seed;
+    // Frames per real second the game is paced at, and so what the frame-rate probe measures.
+    std::optional<int> fps_probe;
 };
+
+// The real length of one frame: 1/60 s, or 1/N s with --fps-probe N.
+double frame_seconds(const std::optional<int>& fps_probe);
+// Declares --fps-probe N (1 to 1000) on a command line.
+void add_fps_probe_option(CLI::App& app, std::optional<int>& fps_probe);
 
 // A failed expectation or a command that cannot act (a button that is not active).
 class ExpectationFailed : public std::runtime_error {

@@ -1,6 +1,7 @@
 // Builders the cut-scene templates share.
 #include "content/cutscenes/CutSceneKit.h"
 
+#include "content/prefabs/PrefabParts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -102,7 +103,7 @@ engine::Object* camera(const std::string& name, engine::Object* parent,
                        const engine::Vec3& position, const engine::Vec3& target, bool active) {
     engine::Object* o = group(name, parent, position);
     o->transform().look_at(parent->transform().transform_point(target));
-    o->add_component<engine::Camera>()->depth = SceneCameraDepth;
+    parts::game_camera(o)->depth = SceneCameraDepth;
     o->set_active(active);
     return o;
 }

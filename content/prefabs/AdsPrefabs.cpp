@@ -11,15 +11,11 @@
 #include "game/ads/admob/Adscaller.h"
 #include "game/ads/fb/FBEventHandler.h"
 #include "game/ads/fb/FB_BannerEventHandler.h"
-#include "game/ads/mediation/AdWalkLog.h"
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/unityad/UnityAdsEventHandler.h"
 #include "game/shared/BuildSettings.h"
 #include "sdk/ads/ad_plan.h"
-#include "sdk/ads/admob/admob.h"
-#include "sdk/ads/fb/fb.h"
-#include "sdk/ads/unityad/unityad.h"
 
 namespace content {
 
@@ -46,19 +42,5 @@ void register_ads_prefabs() {
     engine::register_service_installer([](engine::World& world) { sdk::ads::install(world); });
 }
 
-void reset_ads_state() {
-    ReaderXMLController::reset();
-    MainAdsManagerController::instance = nullptr;
-    Adscaller::instance = nullptr;
-    FBEventHandler::instance = nullptr;
-    FB_BannerEventHandler::instance = nullptr;
-    UnityAdsEventHandler::instance = nullptr;
-    MainAdsManagerController::removeall_rewardevent();
-    AdWalkLog::reset();
-    sdk::ads::reset();
-    sdk::admob::reset();
-    sdk::fb::reset();
-    sdk::unityad::reset();
-}
 
 }  // namespace content

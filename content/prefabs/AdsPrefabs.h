@@ -5,7 +5,5 @@
 namespace content {
 
 void register_ads_prefabs();
-// The ad system's process-wide state back to a fresh process's.
-void reset_ads_state();
 
 }  // namespace content

@@ -3,7 +3,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/fx/camera.h"
 #include "engine/physics/box_collider.h"
+#include "game/perf/camera_quality_set.h"
 
 namespace content::parts {
 
@@ -60,6 +62,12 @@ engine::Animator* toggle_animator(engine::Object* object, const std::string& par
     animator->add_transition(0, {off_state, on_state, {{parameter, engine::ConditionMode::if_true, 0}}, false, 1});
     animator->add_transition(0, {on_state, off_state, {{parameter, engine::ConditionMode::if_false, 0}}, false, 1});
     return animator;
+}
+
+engine::Camera* game_camera(engine::Object* object) {
+    auto* cam = object->add_component<engine::Camera>();
+    object->add_component<camera_quality_set>()->cam = cam;
+    return cam;
 }
 
 }  // namespace content::parts

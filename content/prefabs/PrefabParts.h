@@ -1,5 +1,5 @@
 // Small builders the rescue templates share: coloured primitives, static boxes, empty anchor
-// objects and animators with one bool-driven pair of states.
+// objects, animators with one bool-driven pair of states and game cameras.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 }
 
 namespace content::parts {
@@ -33,5 +34,7 @@ engine::Object* anchor(const std::string& name, engine::Object* parent, const en
 engine::Animator* toggle_animator(engine::Object* object, const std::string& parameter,
                                   const std::string& off_state, const std::string& on_state,
                                   double length);
+// A gameplay or cut-scene camera on `object`: it sees as far as the stored performance tier allows.
+engine::Camera* game_camera(engine::Object* object);
 
 }  // namespace content::parts

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/RescuePrefabs.h"
 #include "content/scenes/StuntWorld.h"
 #include "engine/anim/animator.h"
@@ -334,16 +335,16 @@ void BuildSound(Scene& s) {
 void BuildViews(Scene& s) {
     KR_GameManager& g = *s.game;
     Object* vehicleCamera = Make("VehicleCamera", nullptr, false);
-    vehicleCamera->add_component<engine::Camera>()->depth = 1;
+    parts::game_camera(vehicleCamera)->depth = 1;
     vehicleCamera->add_component<engine::VehicleCamera>();
     g.VehicleCamera = vehicleCamera;
     Object* playerCamera = Make("PlayerCamera", nullptr, false);
-    playerCamera->add_component<engine::Camera>()->depth = 1;
+    parts::game_camera(playerCamera)->depth = 1;
     playerCamera->add_component<engine::OrbitCamera>();
     g.PlayerCamera = playerCamera;
     // The cut scene's view until the level's own cut scene brings its cameras.
     Object* sceneCamera = Make("SceneCamera", nullptr);
-    sceneCamera->add_component<engine::Camera>();
+    parts::game_camera(sceneCamera);
     sceneCamera->transform().set_position({0, 60, -80});
     sceneCamera->transform().look_at(engine::Vec3(0, 0, 0));
     auto* map = Ui<engine::Image>("VehicleMinimap", s.canvas, {-780, 360}, {300, 300}, false);

@@ -10,6 +10,8 @@
 #include "game/frontend/ChangeBg.h"
 #include "game/frontend/MenuPanelsHandler.h"
 #include "game/frontend/OnRandomPanel.h"
+#include "game/perf/ForFPSLoading.h"
+#include "game/perf/GM_FPS_Decider.h"
 #include "game/frontend/ShowTip.h"
 #include "game/frontend/VT_MainMenuHandler.h"
 #include "game/frontend/VT_MainMenuScript.h"
@@ -105,6 +107,14 @@ void build_QN_MainMenu() {
     tipText->object().add_component<AutoType>();
     auto* tip = engine::create_object("ShowTip")->add_component<ShowTip>();
     tip->text = tipText;
+
+    // The frame-rate probe; on the first run the loading panel covers the menu while it measures.
+    engine::create_object("GM_FPS_Decider")->add_component<GM_FPS_Decider>();
+    auto* cover = engine::create_object("ForFPSLoading")->add_component<ForFPSLoading>();
+    cover->loading = loading;
+    cover->menuPanel = mainPanel;
+    loading->set_active(true);
+    mainPanel->set_active(false);
 
     engine::Object* exitPanal = panel("ExitPanal", canvas, at(0, 0, 1100, 700), false);
     menu->ExitPanal = exitPanal;

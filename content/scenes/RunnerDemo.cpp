@@ -1,6 +1,7 @@
 // The runner's demo scene: the smallest set of objects that exercises every built-in runner
 // command — a counting button, a hold-to-fill button, a panel that hides after a delay.
 #include "content/scenes/scenes.h"
+#include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/watch.h"
 #include "engine/core/world.h"
@@ -12,7 +13,7 @@ namespace {
 
 class DemoCounter : public engine::Component {
 public:
-    static inline DemoCounter* instance = nullptr;
+    static inline engine::Instance<DemoCounter> instance;
     int clicks = 0;
     bool holding = false;
     engine::Ref<engine::Text> CountText;

@@ -9,4 +9,7 @@ void register_scenes();
 // setting it writes.
 void build_RunnerDemo();
 
+// The runner's readings of the frame-rate probe and the quality it chose.
+void register_perf_watches();
+
 }  // namespace content

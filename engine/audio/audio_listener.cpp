@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/process_state.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -9,6 +10,10 @@ namespace engine {
 namespace {
 bool g_paused = false;
 double g_volume = 1;
+const ProcessState process_state([] {
+    g_paused = false;
+    g_volume = 1;
+});
 }  // namespace
 
 void AudioListener::set_paused(bool paused) { g_paused = paused; }

@@ -1,6 +1,7 @@
 // Weak handles to objects and components. A Ref is a slot index and a generation into the
-// world's table: it turns null the moment its target is destroyed, and using a null Ref
-// throws MissingReference instead of touching freed memory.
+// world's table, and the serial of that world: it turns null the moment its target is
+// destroyed or its world ends, and using a null Ref throws MissingReference instead of
+// touching freed memory. A Ref kept from an earlier world never resolves in a later one.
 #pragma once
 
 #include <cstdint>
@@ -27,17 +28,20 @@ public:
 
     uint32_t slot_index() const { return slot_; }
     uint32_t slot_generation() const { return generation_; }
+    uint32_t world_serial() const { return world_serial_; }
     bool is_destroying() const { return destroying_; }
 
 private:
     friend class World;
     uint32_t slot_ = UINT32_MAX;
     uint32_t generation_ = 0;
+    uint32_t world_serial_ = 0;
     bool destroying_ = false;
 };
 
-// Looks a slot up in the current world; null when the generation no longer matches.
-Entity* resolve_slot(uint32_t index, uint32_t generation);
+// Looks a slot up in the current world; null when the generation no longer matches or the
+// current world is not the one the handle was made in.
+Entity* resolve_slot(uint32_t index, uint32_t generation, uint32_t world_serial);
 std::string readable_type_name(const char* mangled);
 
 template <typename T>
@@ -49,6 +53,7 @@ public:
         if (target) {
             index_ = target->slot_index();
             generation_ = target->slot_generation();
+            world_ = target->world_serial();
         }
     }
     template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
@@ -56,7 +61,7 @@ public:
 
     T* get() const {
         if (index_ == UINT32_MAX) return nullptr;
-        return static_cast<T*>(resolve_slot(index_, generation_));
+        return static_cast<T*>(resolve_slot(index_, generation_, world_));
     }
     T& operator*() const { return *checked(); }
     T* operator->() const { return checked(); }
@@ -76,6 +81,7 @@ private:
 
     uint32_t index_ = UINT32_MAX;
     uint32_t generation_ = 0;
+    uint32_t world_ = 0;
 };
 
 }  // namespace engine

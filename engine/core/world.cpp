@@ -48,8 +48,9 @@ std::string readable_type_name(const char* mangled) {
     return name;
 }
 
-Entity* resolve_slot(uint32_t index, uint32_t generation) {
-    return g_current ? g_current->resolve(index, generation) : nullptr;
+Entity* resolve_slot(uint32_t index, uint32_t generation, uint32_t world_serial) {
+    if (!g_current || g_current->serial() != world_serial) return nullptr;
+    return g_current->resolve(index, generation);
 }
 
 // ---- build settings ----
@@ -77,6 +78,9 @@ const std::string& scene_name(int build_index) {
 
 World::World() {
     if (g_current) throw std::logic_error("only one world may exist at a time");
+    // Never reset: it tells the worlds of one process apart, so it is no run state.
+    static uint32_t last_serial = 0;
+    serial_ = ++last_serial;
     g_current = this;
     active_scene_ = {0, -1, ""};
     scenes_[0] = active_scene_;
@@ -111,6 +115,7 @@ uint32_t World::register_entity(Entity* e) {
     slots_[index].entity = e;
     e->slot_ = index;
     e->generation_ = slots_[index].generation;
+    e->world_serial_ = serial_;
     return index;
 }
 

@@ -77,6 +77,8 @@ public:
     // Survives scene loads until destroyed.
     void dont_destroy_on_load(Object* object);
     Entity* resolve(uint32_t index, uint32_t generation) const;
+    // Tells this world from every earlier and later one of the process (handles carry it).
+    uint32_t serial() const { return serial_; }
     const std::vector<Object*>& objects() const { return objects_; }
 
     // Finds see active objects only.
@@ -200,6 +202,7 @@ private:
     void destroy_scene_objects(int scene_id);
     void destroy_now(Object* o);
 
+    uint32_t serial_ = 0;
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_slots_;
     std::vector<Object*> objects_;

@@ -1,10 +1,14 @@
 // The forced internet reachability of the run.
 #include "engine/net/reachability.h"
 
+#include "engine/core/process_state.h"
+
 namespace engine {
 namespace {
 
-Reachability g_reachability = Reachability::local_area_network;
+constexpr Reachability fresh = Reachability::local_area_network;
+Reachability g_reachability = fresh;
+const ProcessState process_state([] { g_reachability = fresh; });
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // wait for the next poll so every request completes the same way.
 #include "engine/net/web.h"
 
+#include "engine/core/process_state.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/paths.h"
 
@@ -242,5 +243,6 @@ void reset() {
     transfers.defaults = WebLimits{};
     set_internet_reachability(Reachability::local_area_network);
 }
+const ProcessState process_state(&reset);
 
 } // namespace engine::web

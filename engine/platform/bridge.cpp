@@ -1,6 +1,7 @@
 // The platform bridge's state for the process.
 #include "engine/platform/bridge.h"
 
+#include "engine/core/process_state.h"
 #include "engine/platform/listener_list.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr int highest_quality_level = 5;
+constexpr int highest_quality_level = 3;
 
 struct Bridge {
     Platform platform = Platform::desktop;
@@ -90,5 +91,6 @@ void set_quality_level(int level) {
 void reset_bridge() {
     bridge() = Bridge{};
 }
+const ProcessState process_state(&reset_bridge);
 
 } // namespace engine

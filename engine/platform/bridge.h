@@ -35,7 +35,8 @@ bool quit_requested();
 void set_screen_never_sleeps(bool never_sleeps);
 bool screen_never_sleeps();
 
-// 0 (lowest) to 5 (highest); values outside are clamped. Lasts for the process.
+// 0 (lowest) to 3 (highest); values outside are clamped. Lasts for the process. The
+// renderer draws each level with its own preset.
 int quality_level();
 void set_quality_level(int level);
 

@@ -3,6 +3,8 @@
 // of the send is written to the debug log and never reaches the caller.
 #pragma once
 
+#include "engine/core/process_state.h"
+
 #include <string_view>
 
 class CustomAnalytics {
@@ -24,4 +26,5 @@ public:
 
     // Back to the state a process starts with.
     static void reset() { ConsentValue = -1; }
+    static inline const engine::ProcessState process_state{&reset};
 };

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 class FlightSystem : public engine::Component {
 public:
-    static inline FlightSystem* instance = nullptr;
+    static inline engine::Instance<FlightSystem> instance;
 
     double Speed = 50;
     double SpeedMax = 60;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 class VT_FlyingCarController : public engine::Component {
 public:
-    static inline VT_FlyingCarController* instance = nullptr;
+    static inline engine::Instance<VT_FlyingCarController> instance;
 
     engine::Ref<engine::Object> MianGroundAmbulance;
     engine::Ref<engine::Object> MianFlyingAmbulance;

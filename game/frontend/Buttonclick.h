@@ -4,11 +4,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 class Buttonclick : public engine::Component {
 public:
-    static inline engine::Ref<Buttonclick> instance;
+    static inline engine::Instance<Buttonclick> instance;
 
     engine::Ref<engine::AudioSource> audioSource;
 

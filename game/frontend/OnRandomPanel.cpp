@@ -10,5 +10,7 @@ void OnRandomPanel::on_enable() {
 void OnRandomPanel::on_disable() { HideAll(); }
 
 void OnRandomPanel::HideAll() {
-    for (auto& panel : panels) panel->set_active(false);
+    // When the scene goes, the panels may be gone before their parent is disabled.
+    for (auto& panel : panels)
+        if (panel) panel->set_active(false);
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 class PlayerPrefManager : public engine::Component {
 public:
-    static inline engine::Ref<PlayerPrefManager> instance;
+    static inline engine::Instance<PlayerPrefManager> instance;
     static PlayerPrefManager* Instance();
 
     void awake() override;

@@ -7,12 +7,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/process_state.h"
 #include "engine/core/ref.h"
 
 class StartImagecontroller : public engine::Component {
 public:
     // 1 once the start-up scene has run in this process.
     static inline int firstcount = 0;
+    static inline const engine::ProcessState process_state{[] { firstcount = 0; }};
 
     engine::Ref<engine::Object> startimage;
     engine::Ref<engine::Object> AddLoder;

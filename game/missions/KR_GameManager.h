@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "engine/core/prefab.h"
 #include "engine/ui/ui.h"
 #include "game/missions/AmbulanceLevels.h"
@@ -21,7 +22,7 @@ class VT_FlyingCarController;
 
 class KR_GameManager : public engine::Component {
 public:
-    static inline KR_GameManager* instance = nullptr;
+    static inline engine::Instance<KR_GameManager> instance;
 
     // Vehicles and robot.
     engine::Ref<VT_FlyingCarController> flyController;

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 class KR_GameManager;
 
 class KR_Ui_Handler : public engine::Component {
 public:
-    static inline KR_Ui_Handler* instance = nullptr;
+    static inline engine::Instance<KR_Ui_Handler> instance;
 
     engine::Ref<engine::Object> Complete_Pannel;
     engine::Ref<engine::Object> Fail_Pannel;

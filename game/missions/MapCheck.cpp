@@ -12,7 +12,7 @@ void MapCheck::on_enable() { invoke(&MapCheck::ShowMarker, kMarkerDelay); }
 
 void MapCheck::ShowMarker() {
     // Stunt tracks and test rigs carry marked objects without a mission controller.
-    const KR_GameManager* game = KR_GameManager::instance;
+    const KR_GameManager* game = KR_GameManager::instance.get();
     auto* marker = get_component<engine::MinimapMarker>();
     if (marker && game && game->VehicleMinimap->active_in_hierarchy()) marker->set_enabled(true);
 }

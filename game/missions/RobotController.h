@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 class KR_GameManager;
 
 class RobotController : public engine::Component {
 public:
-    static inline RobotController* instance = nullptr;
+    static inline engine::Instance<RobotController> instance;
 
     // Indexed by instrument number; child 0 of each is its spray effect.
     std::vector<engine::Ref<engine::Object>> Instruments;

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "engine/ui/ui.h"
 
 class TimerScript : public engine::Component {
 public:
-    static inline TimerScript* instance = nullptr;
+    static inline engine::Instance<TimerScript> instance;
 
     engine::Ref<engine::Text> timerText;
     float timeCount = 0;

@@ -25,7 +25,7 @@ engine::Routine CallSequence(CallCast cast, CallEnding ending) {
         SetInstructionText();
         cast.doctor->set_active(false);
         co_await engine::seconds(2.4);
-        if (KR_GameManager* manager = KR_GameManager::instance) manager->skip();
+        if (KR_GameManager* manager = KR_GameManager::instance.get()) manager->skip();
         co_return;
     }
     cast.doctor->set_active(false);

@@ -31,12 +31,12 @@ void PlayRingSound() {
 }
 
 void SetInstructionText() {
-    if (KR_GameManager* manager = KR_GameManager::instance)
+    if (KR_GameManager* manager = KR_GameManager::instance.get())
         manager->InstructionText->text = manager->Level().levelInstruction;
 }
 
 void ShowInstructionPanel(bool withText) {
-    KR_GameManager* manager = KR_GameManager::instance;
+    KR_GameManager* manager = KR_GameManager::instance.get();
     if (!manager) return;
     if (withText) SetInstructionText();
     manager->InstructionPannel->set_active(true);

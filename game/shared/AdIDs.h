@@ -3,6 +3,8 @@
 // reads and writes them directly; nothing here is persisted.
 #pragma once
 
+#include "engine/core/process_state.h"
+
 #include <string>
 #include <vector>
 
@@ -44,4 +46,5 @@ struct AdIDs {
 
     // Back to the values a process starts with (tests and the runner start each run clean).
     static void reset();
+    static inline const engine::ProcessState process_state{&reset};
 };

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/process_state.h"
 #include "engine/core/world.h"
 #include "engine/platform/listener_list.h"
 
@@ -224,5 +225,6 @@ void reset() {
     s.on_screen.reset();
     s.listeners.clear();
 }
+const engine::ProcessState process_state(&reset);
 
 }  // namespace sdk::ads

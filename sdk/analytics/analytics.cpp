@@ -1,6 +1,7 @@
 // The analytics stand-in's record of sent events.
 #include "sdk/analytics/analytics.h"
 
+#include "engine/core/process_state.h"
 #include "engine/platform/listener_list.h"
 
 #include <stdexcept>
@@ -50,5 +51,6 @@ void reset() {
     s.listeners.clear();
     s.failure.reset();
 }
+const engine::ProcessState process_state(&reset);
 
 } // namespace sdk::analytics

@@ -4,6 +4,8 @@ set -u
 script=$(mktemp --suffix=.scn); trace=$(mktemp --suffix=.jsonl)
 trap 'rm -f "$script" "$trace"' EXIT
 cat >"$script" <<'SCN'
+# The frame rate was measured on an earlier run, so the menu shows at once.
+pref GM_FPS_D 60
 scene 1
 wait 0.1
 click ExitBt

@@ -9,15 +9,22 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
+#include "engine/core/process_state.h"
 #include "sdk/ads/admob/admob.h"
 
 class Adscaller : public engine::Component {
 public:
-    static inline engine::Ref<Adscaller> instance;
+    static inline engine::Instance<Adscaller> instance;
     static inline std::shared_ptr<sdk::admob::BannerView> bannerView;
     static inline std::shared_ptr<sdk::admob::BannerView> bannerRec;
     static inline std::shared_ptr<sdk::admob::InterstitialAd> interstitial;
     static inline std::shared_ptr<sdk::admob::RewardedAd> rewardedvideo;
+    static inline const engine::ProcessState process_state{[] {
+        bannerView = bannerRec = nullptr;
+        interstitial = nullptr;
+        rewardedvideo = nullptr;
+    }};
 
     bool checkisbanner = false;
     bool checkisrectangle = false;

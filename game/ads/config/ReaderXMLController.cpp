@@ -234,7 +234,6 @@ void ReaderXMLController::load_fbadfirst() {
 }
 
 void ReaderXMLController::reset() {
-    instance = nullptr;
     adorderhandler.clear();
     native_banner_run = nullptr;
 }

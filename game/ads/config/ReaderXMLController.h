@@ -12,7 +12,9 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "engine/core/prefab.h"
+#include "engine/core/process_state.h"
 #include "engine/core/routine.h"
 #include "game/ads/config/AdConfigDocument.h"
 #include "game/ads/config/AdOrderHandler.h"
@@ -22,7 +24,7 @@
 
 class ReaderXMLController : public engine::Component, public ReaderXMLFields {
 public:
-    static inline engine::Ref<ReaderXMLController> instance;
+    static inline engine::Instance<ReaderXMLController> instance;
     // The ad order store, for the mediation and the performance probe.
     static inline AdOrderHandler adorderhandler;
     // Set by the start screen: runs its On_NativeBanRun on the object tagged "Player" once the
@@ -61,6 +63,7 @@ public:
 
     // Back to a fresh process: no loader, empty order store.
     static void reset();
+    static inline const engine::ProcessState process_state{&reset};
 
 private:
     engine::Routine fetch_source(std::string address);

@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "sdk/ads/fb/fb.h"
 
 class FBEventHandler : public engine::Component {
 public:
-    static inline engine::Ref<FBEventHandler> instance;
+    static inline engine::Instance<FBEventHandler> instance;
 
     std::shared_ptr<sdk::fb::InterstitialAd> interstitialAd;
     std::shared_ptr<sdk::fb::RewardedVideoAd> rewardedVideoAd;

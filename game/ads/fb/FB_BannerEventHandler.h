@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "sdk/ads/fb/fb.h"
 
 class FB_BannerEventHandler : public engine::Component {
 public:
-    static inline engine::Ref<FB_BannerEventHandler> instance;
+    static inline engine::Instance<FB_BannerEventHandler> instance;
 
     std::shared_ptr<sdk::fb::AdView> adView;
     bool is_baner_on = false;

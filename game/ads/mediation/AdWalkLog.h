@@ -3,6 +3,8 @@
 // inspector shows the last walks.
 #pragma once
 
+#include "engine/core/process_state.h"
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -32,4 +34,5 @@ public:
     static void remove_listener(int id);
 
     static void reset();
+    static inline const engine::ProcessState process_state{&reset};
 };

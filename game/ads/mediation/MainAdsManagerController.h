@@ -9,11 +9,13 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
+#include "engine/core/process_state.h"
 #include "engine/platform/listener_list.h"
 
 class MainAdsManagerController : public engine::Component {
 public:
-    static inline engine::Ref<MainAdsManagerController> instance;
+    static inline engine::Instance<MainAdsManagerController> instance;
     // Listeners get a sender and an argument record; the manager passes neither.
     static inline engine::ListenerList<void*, void*> videocomplete;
 
@@ -51,6 +53,7 @@ public:
 
     static void give_Reward();
     static void removeall_rewardevent();
+    static inline const engine::ProcessState process_state{&removeall_rewardevent};
 
     // Frame-rate threshold `index` from list 5; 18 when it is missing or not an integer.
     static int get_FPSValue(int index);

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 class UnityAdsEventHandler : public engine::Component {
 public:
-    static inline engine::Ref<UnityAdsEventHandler> instance;
+    static inline engine::Instance<UnityAdsEventHandler> instance;
 
     void awake() override;
     void start() override;

@@ -1,6 +1,8 @@
 // The AdMob stand-in's ad objects over the shared plan.
 #include "sdk/ads/admob/admob.h"
 
+#include "engine/core/process_state.h"
+
 namespace sdk::admob {
 namespace {
 
@@ -123,5 +125,6 @@ void RewardedInterstitialAd::show(std::function<void()> on_user_earned_reward) {
 void RewardedInterstitialAd::destroy() { state_->disposed = true; }
 
 void reset() { g_initialized = false; }
+const engine::ProcessState process_state(&reset);
 
 }  // namespace sdk::admob

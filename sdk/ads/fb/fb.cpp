@@ -2,6 +2,7 @@
 #include "sdk/ads/fb/fb.h"
 
 #include "engine/core/object.h"
+#include "engine/core/process_state.h"
 
 namespace sdk::fb {
 namespace {
@@ -116,5 +117,6 @@ void AdView::dispose() {
 }
 
 void reset() { g_initialized = false; }
+const engine::ProcessState process_state(&reset);
 
 }  // namespace sdk::fb

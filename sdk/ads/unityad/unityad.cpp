@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/process_state.h"
 #include "sdk/ads/ad_plan.h"
 
 namespace sdk::unityad {
@@ -79,5 +80,6 @@ void reset() {
     n.initialized = false;
     n.placements.clear();
 }
+const engine::ProcessState process_state(&reset);
 
 }  // namespace sdk::unityad

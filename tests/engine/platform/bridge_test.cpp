@@ -52,8 +52,8 @@ TEST_F(BridgeTest, InstalledPackagesComeFromTheList) {
 }
 
 TEST_F(BridgeTest, TheQualityLevelStaysWithinItsRange) {
-    EXPECT_EQ(engine::quality_level(), 5);
-    const std::vector<std::pair<int, int>> cases = {{0, 0}, {3, 3}, {5, 5}, {-1, 0}, {9, 5}};
+    EXPECT_EQ(engine::quality_level(), 3);
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {2, 2}, {3, 3}, {-1, 0}, {5, 3}};
     for (const auto& [asked, got] : cases) {
         engine::set_quality_level(asked);
         EXPECT_EQ(engine::quality_level(), got) << asked;
@@ -79,7 +79,7 @@ TEST_F(BridgeTest, ResetForgetsEverything) {
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(engine::quit_requested());
     EXPECT_FALSE(engine::screen_never_sleeps());
-    EXPECT_EQ(engine::quality_level(), 5);
+    EXPECT_EQ(engine::quality_level(), 3);
 }
 
 } // namespace
