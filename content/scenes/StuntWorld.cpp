@@ -20,8 +20,10 @@
 #include "engine/input/touch_button.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/storage/prefs.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/missions/AssignTexture.h"
+#include "game/shared/PrefKeys.h"
 #include "game/stunt/DivingCam.h"
 #include "game/stunt/EndPointCheck.h"
 #include "game/stunt/HandleTyreGrip.h"
@@ -218,6 +220,10 @@ Object* build_stunt_world(const StuntWorldParts& p) {
     BuildPlaces(m, root, table);
     BuildCars(m, root);
     BuildEndPoint(m, root);
+    // The finish stands at the stored track's end from the start; the dive shows it from the air.
+    const engine::Object& end = *m.endPointPos.at(StuntLevels::StoredLevel(engine::prefs::get_int(PrefKeys::CurrentLevel3)));
+    m.endPoint->transform().set_position(end.transform().position());
+    m.endPoint->transform().set_rotation(end.transform().rotation());
     BuildDive(m, root, table, p.robot);
     BuildCarChoice(m, root, table);
     BuildSounds(m, root);

@@ -8,13 +8,21 @@ namespace {
 
 constexpr double CarrierSpeed = 13;
 constexpr double CameraSpeed = 2.7;
+constexpr double CarrierSeconds = 4;
 
 }  // namespace
 
 void DivingCam::start() {
     forward = true;
     left = true;
+    // The robot rides in the carrier to where it drops out, so the camera follows that place.
+    robot->transform().set_position(DropPoint());
     start_routine(Dive());
+}
+
+engine::Vec3 DivingCam::DropPoint() const {
+    return ambulance->transform().position() + ambulance->transform().forward() * (CarrierSpeed * CarrierSeconds) -
+           engine::Vec3(0, 1.5, 0);
 }
 
 void DivingCam::update() {
@@ -27,7 +35,7 @@ void DivingCam::update() {
 }
 
 engine::Routine DivingCam::Dive() {
-    co_await engine::seconds(4);
+    co_await engine::seconds(CarrierSeconds);
     forward = false;
     co_await engine::seconds(2);
     left = false;

@@ -17,5 +17,6 @@ public:
     void update() override;
 
 private:
+    engine::Vec3 DropPoint() const;
     engine::Routine Dive();
 };
