@@ -14,6 +14,15 @@ namespace {
 
 constexpr uint32_t kFirst = 32, kLast = 255;
 
+std::vector<unsigned char> read_font(const std::filesystem::path& file, stbtt_fontinfo& info) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> ttf{std::istreambuf_iterator<char>(in), {}};
+    if (ttf.empty()) throw std::runtime_error("cannot read the font " + file.string());
+    if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
+        throw std::runtime_error("not a font: " + file.string());
+    return ttf;
+}
+
 }  // namespace
 
 std::vector<uint32_t> decode_utf8(std::string_view text) {
@@ -39,13 +48,16 @@ std::vector<uint32_t> decode_utf8(std::string_view text) {
     return out;
 }
 
-Font::Font(const std::filesystem::path& file) : atlas_(size_t(kAtlasSize) * kAtlasSize) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> ttf{std::istreambuf_iterator<char>(in), {}};
-    if (ttf.empty()) throw std::runtime_error("cannot read the font " + file.string());
+Font::Font(const std::filesystem::path& file, const std::filesystem::path& icon_file,
+           std::span<const char32_t> icons)
+    : atlas_(size_t(kAtlasSize) * kAtlasSize) {
     stbtt_fontinfo info;
-    if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
-        throw std::runtime_error("not a font: " + file.string());
+    const std::vector<unsigned char> ttf = read_font(file, info);
+    std::vector<unsigned char> icon_ttf;
+    if (!icon_file.empty() && !icons.empty()) {
+        stbtt_fontinfo icon_info;
+        icon_ttf = read_font(icon_file, icon_info);
+    }
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float s = stbtt_ScaleForPixelHeight(&info, kBakedPixels);
@@ -56,19 +68,38 @@ Font::Font(const std::filesystem::path& file) : atlas_(size_t(kAtlasSize) * kAtl
     std::vector<stbtt_packedchar> chars(kLast - kFirst + 1);
     stbtt_PackBegin(&pack, atlas_.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
     stbtt_PackSetOversampling(&pack, 2, 2);
-    const int packed = stbtt_PackFontRange(&pack, ttf.data(), 0, kBakedPixels, kFirst,
-                                           static_cast<int>(chars.size()), chars.data());
+    int packed = stbtt_PackFontRange(&pack, ttf.data(), 0, kBakedPixels, kFirst, static_cast<int>(chars.size()),
+                                     chars.data());
+    // Icons are baked a little smaller than letters: their boxes fill the whole em.
+    std::vector<int> icon_codes(icons.begin(), icons.end());
+    std::vector<stbtt_packedchar> icon_chars(icon_codes.size());
+    if (!icon_ttf.empty()) {
+        stbtt_pack_range range{};
+        range.font_size = kBakedPixels * 0.85f;
+        range.array_of_unicode_codepoints = icon_codes.data();
+        range.num_chars = static_cast<int>(icon_codes.size());
+        range.chardata_for_range = icon_chars.data();
+        packed = packed && stbtt_PackFontRanges(&pack, icon_ttf.data(), 0, &range, 1);
+    }
     stbtt_PackEnd(&pack);
     if (!packed) throw std::runtime_error("the font does not fit its atlas");
-    for (size_t i = 0; i < chars.size(); ++i) {
+    auto baked = [](const std::vector<stbtt_packedchar>& from, size_t i) {
         stbtt_aligned_quad q;
         float x = 0, y = 0;
-        stbtt_GetPackedQuad(chars.data(), kAtlasSize, kAtlasSize, static_cast<int>(i), &x, &y, &q, 0);
-        glyphs_.push_back({q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x});
-    }
+        stbtt_GetPackedQuad(from.data(), kAtlasSize, kAtlasSize, static_cast<int>(i), &x, &y, &q, 0);
+        return Glyph{q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
+    };
+    for (size_t i = 0; i < chars.size(); ++i) glyphs_.push_back(baked(chars, i));
+    if (!icon_ttf.empty())
+        for (size_t i = 0; i < icon_codes.size(); ++i) icons_[uint32_t(icon_codes[i])] = baked(icon_chars, i);
+}
+
+bool Font::has_glyph(uint32_t codepoint) const {
+    return (codepoint >= kFirst && codepoint <= kLast) || icons_.contains(codepoint);
 }
 
 const Font::Glyph& Font::glyph(uint32_t codepoint) const {
+    if (const auto it = icons_.find(codepoint); it != icons_.end()) return it->second;
     if (codepoint < kFirst || codepoint > kLast) codepoint = '?';
     return glyphs_[codepoint - kFirst];
 }

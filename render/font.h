@@ -1,9 +1,12 @@
-// A TrueType font baked into one alpha atlas (Latin-1), and text layout: lines broken at
-// spaces to fit a width, each line centred.
+// A TrueType font baked into one alpha atlas (Latin-1), with chosen icons from a second,
+// icon font beside it, and text layout: lines broken at spaces to fit a width, each line
+// centred.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +29,11 @@ public:
     static constexpr int kAtlasSize = 1024;
     static constexpr float kBakedPixels = 48;
 
-    // Throws when the file cannot be read or is not a font.
-    explicit Font(const std::filesystem::path& file);
+    // Throws when a file cannot be read or is not a font. `icons` are code points of the icon
+    // font, drawn wherever a text holds them.
+    explicit Font(const std::filesystem::path& file, const std::filesystem::path& icon_file = {},
+                  std::span<const char32_t> icons = {});
+    bool has_glyph(uint32_t codepoint) const;
 
     // Lays `text` (UTF-8) out at `pixels` high; lines longer than `max_width` break at spaces.
     TextBlock layout(std::string_view text, float pixels, float max_width) const;
@@ -42,6 +48,7 @@ private:
 
     std::vector<uint8_t> atlas_;
     std::vector<Glyph> glyphs_;  // code points 32..255
+    std::map<uint32_t, Glyph> icons_;
     float ascent_ = 0, line_height_ = 0;
 };
 

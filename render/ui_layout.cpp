@@ -28,21 +28,39 @@ Viewport letterbox(int window_width, int window_height) {
     return v;
 }
 
-engine::Vec2 reference_center(const engine::UiElement& element) {
-    engine::Vec2 c = element.rect.center;
-    for (const engine::Object* o = element.object().parent(); o; o = o->parent())
-        if (const auto* parent = o->get_component<engine::UiElement>()) c += parent->rect.center;
-    return c;
+Placement placement(const engine::UiElement& element) {
+    // Objects above the topmost element are the scene's (a cut scene holding its canvas):
+    // their transforms place 3D things, not UI.
+    const engine::Object* top = &element.object();
+    for (const engine::Object* o = top->parent(); o; o = o->parent())
+        if (o->get_component<engine::UiElement>()) top = o;
+
+    // From the element's own frame outwards: scale, turn, then move to its place in the parent.
+    Placement p{{0, 0}, element.rect.size, 0};
+    for (const engine::Object* o = &element.object();; o = o->parent()) {
+        const engine::Transform& t = o->transform();
+        const engine::Vec3 s = t.local_scale();
+        const double degrees = t.local_euler_angles().z;
+        const double a = glm::radians(degrees), cs = std::cos(a), sn = std::sin(a);
+        const engine::Vec2 scaled{p.center.x * s.x, p.center.y * s.y};
+        engine::Vec2 offset{t.local_position().x, t.local_position().y};
+        if (const auto* e = o->get_component<engine::UiElement>()) offset += e->rect.center;
+        p.center = offset + engine::Vec2{scaled.x * cs - scaled.y * sn, scaled.x * sn + scaled.y * cs};
+        p.size = {p.size.x * std::abs(s.x), p.size.y * std::abs(s.y)};
+        p.degrees += degrees;
+        if (o == top) break;
+    }
+    return p;
 }
 
 ScreenRect screen_rect(const engine::UiElement& element, const Viewport& viewport) {
-    const engine::Vec2 c = reference_center(element);
-    const engine::Vec2 size = element.rect.size;
+    const Placement p = placement(element);
     ScreenRect r;
-    r.width = size.x * viewport.scale;
-    r.height = size.y * viewport.scale;
-    r.x = viewport.x + (c.x + kReferenceWidth / 2) * viewport.scale - r.width / 2;
-    r.y = viewport.y + (kReferenceHeight / 2 - c.y) * viewport.scale - r.height / 2;
+    r.width = p.size.x * viewport.scale;
+    r.height = p.size.y * viewport.scale;
+    r.x = viewport.x + (p.center.x + kReferenceWidth / 2) * viewport.scale - r.width / 2;
+    r.y = viewport.y + (kReferenceHeight / 2 - p.center.y) * viewport.scale - r.height / 2;
+    r.degrees = -p.degrees;
     return r;
 }
 

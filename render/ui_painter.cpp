@@ -1,6 +1,7 @@
 // The UI's one shader: flat colour, antialiased discs and rings, alpha and colour textures.
 #include "render/ui_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -24,6 +25,11 @@ in vec2 uv;
 uniform int mode;
 uniform vec4 color;
 uniform float inner;
+uniform vec2 extent;
+uniform vec2 box;
+uniform float radius;
+uniform float soft;
+uniform float shine;
 uniform sampler2D tex;
 out vec4 fragment;
 void main() {
@@ -37,6 +43,14 @@ void main() {
         fragment = vec4(color.rgb, color.a * texture(tex, uv).r);
     } else if (mode == 3) {
         fragment = texture(tex, uv) * color;
+    } else if (mode == 4) {
+        vec2 p = (uv - 0.5) * extent;
+        vec2 q = abs(p) - (box - vec2(radius));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        float aa = max(fwidth(d), 1e-3);
+        float a = soft > 0.0 ? 1.0 - smoothstep(-soft, soft, d) : clamp(0.5 - d / aa, 0.0, 1.0);
+        vec3 rgb = color.rgb * (1.0 + shine * (0.5 - uv.y));
+        fragment = vec4(rgb, color.a * a);
     } else {
         fragment = color;
     }
@@ -83,6 +97,7 @@ void UiPainter::begin(int window_width, int window_height) {
     width_ = window_width;
     height_ = window_height;
     gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_SCISSOR_TEST);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shader_->use();
@@ -90,50 +105,61 @@ void UiPainter::begin(int window_width, int window_height) {
     shader_->set("tex", 0);
 }
 
-void UiPainter::draw(const float* vertices, int count, Mode mode, const engine::Color& c, GLuint texture,
-                     float inner) {
+void UiPainter::draw(std::vector<float> vertices, const ScreenRect& pivot, Mode mode, const engine::Color& c,
+                     GLuint texture, const Shape& shape) {
+    const int count = static_cast<int>(vertices.size() / 4);
     if (c.a <= 0 || count == 0) return;
+    if (pivot.degrees != 0) {
+        const double a = pivot.degrees * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+        const double cx = pivot.center_x(), cy = pivot.center_y();
+        for (size_t i = 0; i < vertices.size(); i += 4) {
+            const double dx = vertices[i] - cx, dy = vertices[i + 1] - cy;
+            vertices[i] = float(cx + dx * cs - dy * sn);
+            vertices[i + 1] = float(cy + dx * sn + dy * cs);
+        }
+    }
     shader_->set("mode", static_cast<int>(mode));
     shader_->set("color", to_vec4(c));
-    shader_->set("inner", inner);
+    shader_->set("inner", shape.inner);
+    if (mode == rounded_box) {
+        shader_->set("extent", shape.extent);
+        shader_->set("box", shape.box);
+        shader_->set("radius", shape.radius);
+        shader_->set("soft", shape.soft);
+        shader_->set("shine", shape.shine);
+    }
     if (texture) {
         gl::ActiveTexture(GL_TEXTURE0);
         gl::BindTexture(GL_TEXTURE_2D, texture);
     }
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, count * 4 * sizeof(float), vertices, GL_STREAM_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(float), vertices.data(), GL_STREAM_DRAW);
     gl::DrawArrays(GL_TRIANGLES, 0, count);
 }
 
-void UiPainter::rect(const ScreenRect& r, const engine::Color& c) {
-    const auto v = quad(r);
-    draw(v.data(), 6, flat, c, 0);
-}
+void UiPainter::rect(const ScreenRect& r, const engine::Color& c) { draw(quad(r), r, flat, c, 0, {}); }
 
-void UiPainter::rotated_rect(const ScreenRect& r, double degrees, const engine::Color& c) {
-    const double a = degrees * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
-    const double cx = r.center_x(), cy = r.center_y(), hw = r.width / 2, hh = r.height / 2;
-    float corners[4][2];
-    const double offsets[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-    for (int i = 0; i < 4; ++i) {
-        corners[i][0] = float(cx + offsets[i][0] * cs - offsets[i][1] * sn);
-        corners[i][1] = float(cy + offsets[i][0] * sn + offsets[i][1] * cs);
-    }
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    std::vector<float> v;
-    for (int i : order) v.insert(v.end(), {corners[i][0], corners[i][1], 0, 0});
-    draw(v.data(), 6, flat, c, 0);
+void UiPainter::rounded(const ScreenRect& r, double radius, const engine::Color& c, double soft, double shine) {
+    const double margin = soft + 1;
+    const ScreenRect grown{r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin, r.degrees};
+    Shape shape;
+    shape.extent = {float(grown.width), float(grown.height)};
+    shape.box = {float(r.width / 2), float(r.height / 2)};
+    shape.radius = float(std::clamp(radius, 0.0, std::min(r.width, r.height) / 2));
+    shape.soft = float(soft);
+    shape.shine = float(shine);
+    draw(quad(grown), r, rounded_box, c, 0, shape);
 }
 
 void UiPainter::ellipse(const ScreenRect& r, const engine::Color& c, double inner) {
-    const auto v = quad(r);
-    draw(v.data(), 6, disc, c, 0, float(inner));
+    Shape shape;
+    shape.inner = float(inner);
+    draw(quad(r), r, disc, c, 0, shape);
 }
 
 void UiPainter::texture(const ScreenRect& r, GLuint texture, const engine::Color& tint) {
-    const auto v = quad(r);
-    draw(v.data(), 6, rgba_texture, tint, texture);
+    draw(quad(r), r, rgba_texture, tint, texture, {});
 }
 
 void UiPainter::arrow(const ScreenRect& r, double degrees, const engine::Color& c) {
@@ -143,7 +169,7 @@ void UiPainter::arrow(const ScreenRect& r, double degrees, const engine::Color& 
     std::vector<float> v;
     for (const auto& p : points)
         v.insert(v.end(), {float(cx + p[0] * cs - p[1] * sn), float(cy + p[0] * sn + p[1] * cs), 0, 0});
-    draw(v.data(), 3, flat, c, 0);
+    draw(std::move(v), {}, flat, c, 0, {});
 }
 
 void UiPainter::text(const ScreenRect& r, std::string_view text, double pixels, const engine::Color& c) {
@@ -163,8 +189,17 @@ void UiPainter::text(const ScreenRect& r, std::string_view text, double pixels, 
         shadow[i] += drop;
         shadow[i + 1] += drop;
     }
-    draw(shadow.data(), static_cast<int>(shadow.size() / 4), alpha_texture, {0, 0, 0, c.a * 0.45}, atlas_);
-    draw(v.data(), static_cast<int>(v.size() / 4), alpha_texture, c, atlas_);
+    draw(std::move(shadow), r, alpha_texture, {0, 0, 0, c.a * 0.45}, atlas_, {});
+    draw(std::move(v), r, alpha_texture, c, atlas_, {});
 }
+
+void UiPainter::clip(const ScreenRect& r) {
+    gl::Enable(GL_SCISSOR_TEST);
+    const int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
+    const int x1 = int(std::ceil(r.x + r.width)), y1 = int(std::ceil(r.y + r.height));
+    gl::Scissor(x0, height_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void UiPainter::unclip() { gl::Disable(GL_SCISSOR_TEST); }
 
 }  // namespace render

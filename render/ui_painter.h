@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/ui/ui.h"
@@ -21,21 +22,31 @@ public:
 
     // Starts a pass over a window of this size (blending on, depth off).
     void begin(int window_width, int window_height);
+    // Every shape turns with its rect (`r.degrees` clockwise about the centre).
     void rect(const ScreenRect& r, const engine::Color& c);
-    // A rect turned by `degrees` clockwise about its centre.
-    void rotated_rect(const ScreenRect& r, double degrees, const engine::Color& c);
+    // A rect with corners rounded by `radius` pixels; `soft` > 0 blurs its edge over that many
+    // pixels each way (drop shadows); `shine` > 0 lightens the top and darkens the bottom.
+    void rounded(const ScreenRect& r, double radius, const engine::Color& c, double soft = 0, double shine = 0);
     // A disc filling `r`; `inner` > 0 leaves a hole of that fraction of the radius.
     void ellipse(const ScreenRect& r, const engine::Color& c, double inner = 0);
     void texture(const ScreenRect& r, GLuint texture, const engine::Color& tint);
     // Text centred in `r`, `pixels` high, broken into lines that fit its width.
     void text(const ScreenRect& r, std::string_view text, double pixels, const engine::Color& c);
+    // Shapes drawn until `unclip` show only inside `r` (its turn ignored).
+    void clip(const ScreenRect& r);
+    void unclip();
     // A triangle pointing up, turned by `degrees` clockwise (map markers).
     void arrow(const ScreenRect& r, double degrees, const engine::Color& c);
 
 private:
-    enum Mode { flat = 0, disc = 1, alpha_texture = 2, rgba_texture = 3 };
-    void draw(const float* vertices, int count, Mode mode, const engine::Color& c, GLuint texture,
-              float inner = 0);
+    enum Mode { flat = 0, disc = 1, alpha_texture = 2, rgba_texture = 3, rounded_box = 4 };
+    struct Shape {
+        float inner = 0;
+        glm::vec2 extent{0}, box{0};
+        float radius = 0, soft = 0, shine = 0;
+    };
+    void draw(std::vector<float> vertices, const ScreenRect& pivot, Mode mode, const engine::Color& c,
+              GLuint texture, const Shape& shape);
 
     const Font& font_;
     std::unique_ptr<Shader> shader_;

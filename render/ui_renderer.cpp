@@ -12,7 +12,9 @@
 #include "engine/input/joystick.h"
 #include "engine/input/touch_button.h"
 #include "engine/input/touch_pad.h"
+#include "engine/ui/icons.h"
 #include "render/image_decoder.h"
+#include "render/ui_sprites.h"
 
 namespace render {
 namespace {
@@ -103,6 +105,13 @@ void UiRenderer::draw(const engine::World& world, const Viewport& viewport, int 
     }
 }
 
+std::string touch_label(const engine::TouchButton& touch) {
+    if (touch.axis == "Vertical") return touch.axis_value > 0 ? engine::icon::up : engine::icon::land;
+    if (touch.axis == "Horizontal") return touch.axis_value > 0 ? engine::icon::next : engine::icon::back;
+    if (touch.axis == "UpDown") return touch.axis_value > 0 ? engine::icon::up : engine::icon::land;
+    return touch.key.empty() ? "" : engine::icon::forward;
+}
+
 void UiRenderer::draw_overlay(const Overlay& overlay, const Viewport& viewport, int window_width, int window_height) {
     painter_.begin(window_width, window_height);
     painter_.rect({double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)},
@@ -118,39 +127,74 @@ void UiRenderer::draw_overlay(const Overlay& overlay, const Viewport& viewport, 
     painter_.text(button, overlay.button, 48 * viewport.scale, kWhite);
 }
 
+void UiRenderer::draw_button(const engine::Button& button, const ScreenRect& r, const Viewport& viewport) {
+    const engine::Color face = button_color(button);
+    const double radius = std::min(r.height * 0.3, 28 * viewport.scale);
+    // Raised at rest, on a soft shadow; pressed, it sinks onto it.
+    const bool pressed = button.is_pressed();
+    const double sink = pressed ? r.height * 0.04 : 0;
+    if (!pressed)
+        painter_.rounded({r.x, r.y + r.height * 0.07, r.width, r.height, r.degrees}, radius,
+                         {0, 0, 0, 0.4 * face.a}, r.height * 0.08);
+    const ScreenRect at{r.x, r.y + sink, r.width, r.height, r.degrees};
+    painter_.rounded(at, radius, shade(face, 0.62));
+    const double rim = std::max(1.0, 3 * viewport.scale);
+    painter_.rounded({at.x + rim, at.y + rim, at.width - 2 * rim, at.height - 2 * rim * 1.6, at.degrees},
+                     radius - rim, face, 0, 0.45);
+    if (!button.object().get_component_in_children<engine::Text>())
+        painter_.text(at, button_label(button.name()), std::min(32.0, r.height / viewport.scale * 0.3) * viewport.scale,
+                      kWhite);
+}
+
+void UiRenderer::draw_image(const engine::Image& image, const ScreenRect& r, const Viewport& viewport) {
+    ScreenRect filled = r;
+    filled.width *= image.fill_amount();
+    const auto press = [&image](engine::Color c) {
+        if (const auto* b = image.get_component<engine::Button>()) {
+            if (b->is_pressed()) c = shade(c, 0.6);
+            if (!b->interactable) c.a *= 0.45;
+        }
+        return c;
+    };
+    if (!image.sprite.empty() && image.fill_amount() >= 1 &&
+        draw_sprite_art(painter_, image.sprite, r, press(image.color)))
+        return;
+    const engine::Color c = press(image_color(image));
+    if (c.a <= 0) return;
+    const bool whole_screen = r.width >= viewport.width && r.height >= viewport.height;
+    if (whole_screen) {
+        painter_.rect(filled, c);
+        return;
+    }
+    // Dialogs and cards float on a soft shadow with rounded corners.
+    const double radius = std::min(std::min(r.width, r.height) * 0.25, 36 * viewport.scale);
+    const bool backing = image.sprite.empty() && image.color == kWhite;
+    if (backing) painter_.rounded({r.x, r.y + 10 * viewport.scale, r.width, r.height, r.degrees}, radius,
+                                  {0, 0, 0, 0.35 * c.a}, 18 * viewport.scale);
+    painter_.rounded(filled, radius, c, 0, backing ? 0.25 : 0.15);
+}
+
 void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewport) {
     const ScreenRect r = screen_rect(element, viewport);
     if (auto* button = dynamic_cast<engine::Button*>(&element)) {
         // A button on an image shows through that image.
         if (button->get_component<engine::Image>() || button->get_component<engine::RawImage>()) return;
-        const engine::Color face = button_color(*button);
-        painter_.rect(r, face);
-        // A darker lip along the bottom makes it read as a button, and vanishes when pressed.
-        if (!button->is_pressed())
-            painter_.rect({r.x, r.y + r.height * 0.88, r.width, r.height * 0.12}, shade(face, 0.65));
-        if (!button->object().get_component_in_children<engine::Text>()) {
-            const std::string label = button_label(button->name());
-            painter_.text(r, label, std::min(32.0, r.height / viewport.scale * 0.3) * viewport.scale, {1, 1, 1, 1});
-        }
+        draw_button(*button, r, viewport);
     } else if (auto* text = dynamic_cast<engine::Text*>(&element)) {
-        painter_.text(r, text->text, text->font_size * viewport.scale, text->color);
+        // A scaled text grows with its rect.
+        const double grown = text->rect.size.y > 0 ? r.height / (text->rect.size.y * viewport.scale) : 1;
+        painter_.text(r, text->text, text->font_size * viewport.scale * grown, text->color);
     } else if (auto* image = dynamic_cast<engine::Image*>(&element)) {
-        ScreenRect filled = r;
-        filled.width *= image->fill_amount();
-        engine::Color c = image_color(*image);
-        if (const auto* b = image->get_component<engine::Button>()) {
-            if (b->is_pressed()) c = shade(c, 0.6);
-            if (!b->interactable) c.a *= 0.45;
-        }
-        painter_.rect(filled, c);
+        draw_image(*image, r, viewport);
     } else if (auto* raw = dynamic_cast<engine::RawImage*>(&element)) {
         draw_raw_image(*raw, r);
     } else if (auto* slider = dynamic_cast<engine::Slider*>(&element)) {
         const double span = slider->max_value - slider->min_value;
         const double t = span > 0 ? std::clamp((slider->value() - slider->min_value) / span, 0.0, 1.0) : 0;
-        const ScreenRect track{r.x, r.center_y() - r.height * 0.15, r.width, r.height * 0.3};
-        painter_.rect(track, {0.1, 0.1, 0.12, 0.8});
-        painter_.rect({track.x, track.y, track.width * t, track.height}, times(kButtonFace, slider->color));
+        const ScreenRect track{r.x, r.center_y() - r.height * 0.15, r.width, r.height * 0.3, r.degrees};
+        painter_.rounded(track, track.height / 2, {0.1, 0.1, 0.12, 0.8});
+        painter_.rounded({track.x, track.y, track.width * t, track.height, r.degrees}, track.height / 2,
+                         times(kButtonFace, slider->color), 0, 0.4);
         const double knob = r.height;
         painter_.ellipse({r.x + r.width * t - knob / 2, r.y, knob, knob}, slider->color);
     } else if (auto* stick = dynamic_cast<engine::Joystick*>(&element)) {
@@ -163,6 +207,8 @@ void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewpo
     } else if (auto* touch = dynamic_cast<engine::TouchButton*>(&element)) {
         painter_.ellipse(r, {1, 1, 1, touch->is_held() ? 0.45 : 0.15});
         painter_.ellipse(r, {1, 1, 1, 0.6}, 0.93);
+        if (!touch->object().get_component_in_children<engine::Text>())
+            painter_.text(r, touch_label(*touch), r.height * 0.4, {1, 1, 1, 0.9});
     }
     // The camera drag area (TouchPad) and bare elements draw nothing.
 }

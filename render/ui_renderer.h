@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/input/touch_button.h"
 #include "render/overlay.h"
 #include "render/ui_painter.h"
 
@@ -24,6 +25,10 @@ std::string button_label(const std::string& name);
 // faded when it cannot be pressed.
 engine::Color button_color(const engine::Button& button);
 
+// What a touch button without a caption shows: an arrow along its axis, or the dash sign for
+// a key.
+std::string touch_label(const engine::TouchButton& touch);
+
 class UiRenderer {
 public:
     explicit UiRenderer(const Font& font) : painter_(font) {}
@@ -36,6 +41,8 @@ public:
 
 private:
     void draw_element(engine::UiElement& element, const Viewport& viewport);
+    void draw_button(const engine::Button& button, const ScreenRect& r, const Viewport& viewport);
+    void draw_image(const engine::Image& image, const ScreenRect& r, const Viewport& viewport);
     void draw_raw_image(const engine::RawImage& image, const ScreenRect& r);
     void draw_minimaps(const engine::World& world, const Viewport& viewport);
 

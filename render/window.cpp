@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/icons.h"
 #include "render/gl_api.h"
 #include "render/url_opener.h"
 
@@ -49,7 +50,7 @@ Window::Window(const WindowOptions& options) {
         SDL_GL_SetSwapInterval(0);
         SDL_GL_GetDrawableSize(window_, &width_, &height_);
         make_frame_buffer();
-        font_ = std::make_unique<Font>(RESCUEBOT_FONT_FILE);
+        font_ = std::make_unique<Font>(RESCUEBOT_FONT_FILE, RESCUEBOT_ICON_FONT_FILE, engine::icon::all);
         scene_ = std::make_unique<SceneRenderer>();
         ui_ = std::make_unique<UiRenderer>(*font_);
     } catch (...) {

@@ -3,6 +3,7 @@
 // dialogue lines, the ringing phone and the fade overlay.
 #pragma once
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/fx/mesh_renderer.h"
 #include "engine/path/path_follower.h"
@@ -34,6 +35,15 @@ engine::Object* group(const std::string& name, engine::Object* parent,
                       const engine::Vec3& position = {}, double heading = 0, bool active = true);
 engine::Object* prim(const std::string& name, engine::Object* parent, engine::Primitive primitive,
                      engine::Color color, const engine::Vec3& position, const engine::Vec3& scale);
+// What a scene camera films: the point it was aimed at, kept in the frame of the camera's
+// parent, so a shot can be checked for its subject when it starts.
+class ShotSubject : public engine::Component {
+public:
+    engine::Vec3 point{0};  // in the frame of the parent the camera was made under
+    engine::Ref<engine::Object> frame;
+    engine::Vec3 world_point() const;
+};
+
 // A camera at `position` looking at `target` (both in the parent's frame), hidden until the
 // scene shows it. Scene cameras draw over the level's own.
 engine::Object* camera(const std::string& name, engine::Object* parent,

@@ -63,6 +63,10 @@ Object* follow_camera(const std::string& name, Object* parent, const Vec3& at, O
                       bool active) {
     Object* cam = camera(name, parent, at, target->transform().local_position(), active);
     cam->add_component<TigerLionFightCam>()->camTarget = target;
+    // It films the animal wherever it runs.
+    auto* shot = cam->get_component<ShotSubject>();
+    shot->frame = target->ref();
+    shot->point = {0, 0.6, 0};
     return cam;
 }
 

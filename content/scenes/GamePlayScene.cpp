@@ -26,6 +26,7 @@
 #include "engine/input/touch_button.h"
 #include "engine/input/touch_pad.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/ui.h"
 #include "engine/vehicle/vehicle_camera.h"
 #include "game/flight/FlyInputDisable.h"
@@ -71,6 +72,16 @@ engine::Text* Label(const std::string& name, Object* parent, engine::Vec2 center
     t->font_size = fontSize;
     return t;
 }
+
+// Whenever the vehicle canvas shows again, so do the driving controls a pause hid.
+class ShowDrivingControls : public engine::Component {
+public:
+    Ref<Object> rccconves;
+    void on_enable() override { rccconves->set_active(true); }
+};
+
+// A dialog's backing: a plain panel behind the object's children.
+void Backing(Object* panel, engine::Vec2 size) { panel->add_component<engine::Image>()->rect = {{0, 0}, size}; }
 
 engine::Button* Click(const std::string& name, Object* parent, engine::Vec2 center,
                       std::function<void()> onClick, bool active = true) {
@@ -165,20 +176,24 @@ void BuildPanels(Scene& s, bool stunt) {
     Object* canvas = s.canvas;
 
     h.Loadingpanal = Make("Loadingpanal", canvas, false);
+    Backing(h.Loadingpanal.get(), {700, 200});
     Label("LoadingText", h.Loadingpanal.get(), {0, 0}, "Loading...");
 
     h.Complete_Pannel = Make("Complete_Pannel", canvas, false);
+    Backing(h.Complete_Pannel.get(), {1100, 760});
     Label("Title", h.Complete_Pannel.get(), {0, 250}, stunt ? "Track complete!" : "Patient saved!", 64);
     Click("Next", h.Complete_Pannel.get(), {300, -250}, [&h] { h.Next(); });
     Click("GameRestart", h.Complete_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Complete_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
 
     h.Fail_Pannel = Make("Fail_Pannel", canvas, false);
+    Backing(h.Fail_Pannel.get(), {1100, 760});
     Label("Title", h.Fail_Pannel.get(), {0, 250}, stunt ? "Level failed!" : "Time is up!", 64);
     Click("GameRestart", h.Fail_Pannel.get(), {150, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Fail_Pannel.get(), {-150, -250}, [&h] { h.MainMenu(); });
 
     h.Pause_Pannel = Make("Pause_Pannel", canvas, false);
+    Backing(h.Pause_Pannel.get(), {1100, 760});
     Label("Title", h.Pause_Pannel.get(), {0, 250}, "Paused", 64);
     // The handler leaves the panel up in Stunt mode; the button takes it down itself.
     Click("Resume", h.Pause_Pannel.get(), {300, -250}, [&h] {
@@ -188,7 +203,10 @@ void BuildPanels(Scene& s, bool stunt) {
     Click("GameRestart", h.Pause_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Pause_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
 
-    h.Banner = Ui<engine::Image>("Banner", canvas, {0, -490}, {728, 90})->object().ref();
+    // Only the slot of the banner: a shown banner ad draws itself there.
+    auto* banner = Ui<engine::Image>("Banner", canvas, {0, -490}, {728, 90});
+    banner->color.a = 0;
+    h.Banner = banner->object().ref();
     h.game = &g;
 }
 
@@ -198,6 +216,7 @@ void BuildHud(Scene& s) {
 
     g.InstructionText = Label("InstructionText", canvas, {0, 470}, "");
     g.InstructionPannel = Make("InstructionPannel", canvas, false);
+    Backing(g.InstructionPannel.get(), {1100, 700});
     Label("Heading", g.InstructionPannel.get(), {0, 150}, "Emergency call", 64);
     Click("GamePlay", g.InstructionPannel.get(), {0, -200}, [&g] { g.GamePlay(); });
 
@@ -219,6 +238,7 @@ void BuildHud(Scene& s) {
     // next step does not.
     auto task = [&](const char* name, void (KR_GameManager::*action)(), bool hidesItself) {
         engine::Button* b = Click(name, canvas, {650, -150}, nullptr, false);
+        b->rect.size = {380, 120};
         Ref<Object> self = b->object().ref();
         b->on_click = [&g, action, hidesItself, self] {
             if (hidesItself) self->set_active(false);
@@ -270,7 +290,10 @@ void BuildRobotControls(Scene& s) {
 void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     KR_GameManager& g = *s.game;
     g.VehicleCanvas = Make("VehicleCanvas", s.canvas, false);
-    Object* driving = g.VehicleCanvas.get();
+    // The driving controls themselves, which a pause hides.
+    Object* driving = Make("rccconves", g.VehicleCanvas.get());
+    s.panels->rccconves = driving->ref();
+    g.VehicleCanvas->add_component<ShowDrivingControls>()->rccconves = driving->ref();
     auto pedal = [&](const char* name, engine::Vec2 at, const char* axis, double value) {
         auto* b = Ui<engine::TouchButton>(name, driving, at, {180, 180});
         b->axis = axis;
@@ -360,6 +383,55 @@ engine::Object* BuildTimer(Scene& s, bool stunt) {
     return timer;
 }
 
+// What each of the level screen's buttons says to the player: an icon, and words where the
+// icon alone would not tell.
+struct ButtonCaption {
+    const char* name;
+    const char* icon;
+    const char* words;
+};
+constexpr ButtonCaption kCaptions[] = {
+    {"GamePlay", engine::icon::play, "Start"},
+    {"skipbutton", engine::icon::skip, "Skip"},
+    {"pauseBt", engine::icon::pause, ""},
+    {"Next", engine::icon::next, "Next"},
+    {"GameRestart", engine::icon::restart, "Restart"},
+    {"MainMenu", engine::icon::home, "Menu"},
+    {"Resume", engine::icon::play, "Resume"},
+    {"Pullbutton", engine::icon::hand, "Pull out"},
+    {"OpenVanDoor", engine::icon::door, "Open the van"},
+    {"PickInstrument", engine::icon::grab, "Take the cutter"},
+    {"CuttingButton", engine::icon::cut, "Cut"},
+    {"pickpatient", engine::icon::grab, "Lift the patient"},
+    {"StraitcherButton", engine::icon::stretcher, "Stretcher"},
+    {"DoorButton", engine::icon::door, "Open the door"},
+    {"StandtoSitButton", engine::icon::seat, "Sit up"},
+    {"StandUpButton", engine::icon::person, "Stand up"},
+    {"DoorOpenButton", engine::icon::door, "Open the door"},
+    {"ActiveSprayButton", engine::icon::spray, "Extinguisher"},
+    {"VlcButton", engine::icon::video, "Watch"},
+    {"PumpHeartButton", engine::icon::heart, "Hold to pump"},
+    {"SprayingButton", engine::icon::spray, "Hold to spray"},
+    {"ShuffleSound", engine::icon::music, ""},
+    {"FlyButton", engine::icon::fly, "Fly"},
+    {"GroundButton", engine::icon::land, "Land"},
+    {"MoveButton", engine::icon::forward, "Hold to fly"},
+};
+
+void CaptionButtons(Object* canvas) {
+    for (engine::Button* b : canvas->get_components_in_children<engine::Button>(true)) {
+        if (b->get_component<engine::Image>()) continue;
+        for (const ButtonCaption& c : kCaptions) {
+            if (b->name() != c.name) continue;
+            std::string words = c.icon;
+            if (*c.words) words += std::string(" ") + c.words;
+            auto* caption = Ui<engine::Text>("Caption", &b->object(), {0, 0}, b->rect.size);
+            caption->text = words;
+            caption->font_size = *c.words ? 34 : 56;
+        }
+    }
+}
+
 void BuildLevels(KR_GameManager& g) {
     const std::vector<LevelTableEntry> table = LoadLevelTable(LevelTablePath());
     // Only the stored level's content is shown; the others stay built for the record table.
@@ -390,7 +462,6 @@ void build_QN_GamePlay() {
     BuildSound(s);
     const bool stunt = engine::prefs::get_int(PrefKeys::Mode) == 3;
     BuildPanels(s, stunt);
-    s.panels->rccconves = Make("rccconves", s.canvas, false);
 
     Object* flyObject = Make("flyController", nullptr);
     auto* fly = flyObject->add_component<VT_FlyingCarController>();
@@ -418,6 +489,7 @@ void build_QN_GamePlay() {
     Object* timer = BuildTimer(s, stunt);
     KR_Ui_Handler* panels = s.panels;
     engine::Button* pause = Click("pauseBt", s.canvas, {850, 470}, [panels] { panels->GamePause(); });
+    pause->rect.size = {120, 120};
     Object* stuntWorld = build_stunt_world({s.canvas, g.Player.get(), g.PlayerCanvas.get(), g.PlayerCamera.get(),
                                             g.VehicleCamera.get(), &pause->object()});
     auto* setup = manager->add_component<CheckForMode>();
@@ -431,6 +503,7 @@ void build_QN_GamePlay() {
     setup->rescueSky = engine::make_material("RescueSky", "Skybox/Procedural");
     setup->stuntSky = engine::make_material("StuntSky", "Skybox/Procedural");
     setup->stuntSky->set_color({0.55, 0.75, 1, 1});
+    CaptionButtons(s.canvas);
 }
 
 namespace {
@@ -462,11 +535,16 @@ Object* Fire() {
     smoke->start_lifetime = 3;
     smoke->rate_over_time = 40;
     smoke->start_color = {0.3, 0.3, 0.3, 0.8};
+    // Big, slow puffs above fast flames read as a fire from down the street.
+    smoke->start_size = 2.2;
+    smoke->start_speed = 2;
     Object* flames = engine::create_object("Flames", fire);
     auto* flame = flames->add_component<engine::ParticleSystem>();
     flame->start_lifetime = 1;
     flame->rate_over_time = 60;
     flame->start_color = {1, 0.5, 0.1, 1};
+    flame->start_size = 1.1;
+    flame->start_speed = 2.5;
     return fire;
 }
 
@@ -481,14 +559,27 @@ Object* CrashedCar() {
     return car;
 }
 
-// The casualty lying at the accident; the robot's patient-facing behaviour looks at
-// "LookTarget".
+// A limb or torso lying along the patient's length: a capsule turned flat.
+void Limb(Object* patient, const char* name, engine::Color color, engine::Vec3 at, engine::Vec3 scale) {
+    Object* limb = engine::create_object(name, patient);
+    Shape(limb, engine::Primitive::capsule, color, scale);
+    limb->transform().set_local_position(at);
+    limb->transform().set_local_euler_angles({90, 0, 0});
+}
+
+// The casualty lying on his back at the accident, head towards +z; the robot's
+// patient-facing behaviour looks at "LookTarget", at the head.
 Object* Patient() {
     Object* patient = engine::create_object("Patient");
-    Object* body = engine::create_object("Body", patient);
-    Shape(body, engine::Primitive::capsule, {0.9, 0.75, 0.6, 1}, {0.5, 0.9, 0.5});
-    body->transform().set_local_position({0, 0.25, 0});
-    body->transform().set_local_euler_angles({90, 0, 0});
+    const engine::Color shirt{0.2, 0.45, 0.75, 1}, trousers{0.2, 0.2, 0.28, 1}, skin{0.93, 0.74, 0.58, 1};
+    Limb(patient, "Body", shirt, {0, 0.2, 0.3}, {0.42, 0.32, 0.26});
+    Limb(patient, "LeftLeg", trousers, {-0.12, 0.12, -0.42}, {0.15, 0.42, 0.15});
+    Limb(patient, "RightLeg", trousers, {0.12, 0.12, -0.42}, {0.15, 0.42, 0.15});
+    Limb(patient, "LeftArm", shirt, {-0.3, 0.12, 0.3}, {0.11, 0.3, 0.11});
+    Limb(patient, "RightArm", shirt, {0.3, 0.12, 0.3}, {0.11, 0.3, 0.11});
+    Object* head = engine::create_object("Head", patient);
+    Shape(head, engine::Primitive::sphere, skin, {0.26, 0.24, 0.28});
+    head->transform().set_local_position({0, 0.16, 0.8});
     engine::create_object("LookTarget", patient)->transform().set_local_position({0, 0.3, 0.8});
     return patient;
 }

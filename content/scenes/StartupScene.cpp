@@ -12,6 +12,20 @@ namespace {
 
 using namespace frontend_ui;
 
+// The bar under the splash, filling while the splash waits for the menu.
+class SplashProgress : public engine::Component {
+public:
+    engine::Image* fill = nullptr;
+    double seconds = 20;  // the splash's two pictures, each faded in and out
+    void update() override {
+        elapsed_ += engine::time().delta_time;
+        fill->set_fill_amount(elapsed_ / seconds);
+    }
+
+private:
+    double elapsed_ = 0;
+};
+
 // "fadeout" uncovers the image, "fadein" covers it again; the clips take a second each.
 void add_fade_animator(engine::Object* image) {
     auto* animator = image->add_component<engine::Animator>();
@@ -32,6 +46,12 @@ void build_QN_Startup() {
 
     auto* startimage = image("startimage", canvas, "company_logo", at(0, 0, 1920, 1080), false);
     add_fade_animator(&startimage->object());
+    engine::Image* track = image("ProgressTrack", &startimage->object(), "", at(0, -430, 900, 26));
+    track->color = {0, 0, 0, 0.45};
+    engine::Image* fill = image("ProgressFill", &startimage->object(), "", at(0, -430, 900, 26));
+    fill->color = {1, 0.8, 0.25, 1};
+    fill->set_fill_amount(0);
+    track->object().add_component<SplashProgress>()->fill = fill;
 
     engine::Object* privacy = panel("PrivacyObj", canvas, at(0, 0, 1200, 700));
     text("Title", privacy, "Privacy and advertising", at(0, 250, 1100, 80), 48);

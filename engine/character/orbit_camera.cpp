@@ -4,8 +4,16 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
+
+double clear_distance(const Object& target, const Vec3& from, const Vec3& back, double distance, double clearance,
+                      double min_distance) {
+    RaycastHit hit;
+    if (clearance <= 0 || !sphere_cast(from, clearance, back, &hit, distance, &target)) return distance;
+    return std::clamp(hit.distance, std::min(min_distance, distance), distance);
+}
 
 void OrbitCamera::set_horizontal_angle(double degrees) { horizontal_ = degrees; }
 
@@ -28,7 +36,8 @@ void OrbitCamera::apply() {
     const Quat view = quat_euler(-vertical_, horizontal_, 0);
     const Vec3 pivot = t->transform().position() + vec_up * pivot_height;
     transform().set_rotation(view);
-    transform().set_position(pivot - view * vec_forward * distance);
+    transform().set_position(pivot - view * vec_forward * clear_distance(*t, pivot, -(view * vec_forward), distance,
+                                                                         clearance, min_distance));
 }
 
 void OrbitCamera::late_update() {

@@ -3,8 +3,36 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 
 namespace engine {
+
+Transform::~Transform() {
+    if (moved_) std::erase(owner_.world().moved_transforms_, this);
+}
+
+void Transform::watch() {
+    ++watches_;
+    ++watched_below_;
+    add_watches_to_parents(1);
+}
+
+void Transform::unwatch() {
+    if (watches_ == 0) throw std::logic_error("unwatch without watch");
+    --watches_;
+    --watched_below_;
+    add_watches_to_parents(-1);
+}
+
+void Transform::add_watches_to_parents(int64_t count) {
+    for (Transform* p = parent_; p; p = p->parent_)
+        p->watched_below_ = static_cast<uint32_t>(p->watched_below_ + count);
+}
+
+void Transform::report_moved() {
+    moved_ = true;
+    owner_.world().moved_transforms_.push_back(this);
+}
 
 void Transform::set_local_rotation(const Quat& q) {
     local_rotation_ = glm::normalize(q);
@@ -15,6 +43,7 @@ void Transform::detach_from_parent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    add_watches_to_parents(-int64_t(watched_below_));
     parent_ = nullptr;
     touch();
 }
@@ -28,6 +57,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     const bool was_active = owner_.active_in_hierarchy();
     detach_from_parent();
     parent_ = parent;
+    add_watches_to_parents(watched_below_);
     touch();
     if (parent) parent->children_.push_back(this);
     if (world_position_stays) {

@@ -17,6 +17,9 @@ enum class Space { self, world };
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     Object& object() const { return owner_; }
     Transform* parent() const { return parent_; }
@@ -67,11 +70,19 @@ public:
     void look_at(const Vec3& target, const Vec3& world_up = vec_up);
     void look_at(const Transform& target, const Vec3& world_up = vec_up);
 
-    // A clock that ticks on every change of any transform. chain_changed() is when this
-    // transform or a parent last changed, so a cache of a world pose knows when to refresh.
-    static uint64_t change_clock() { return clock_; }
-    uint64_t chain_changed() const {
-        return parent_ ? std::max(changed_, parent_->chain_changed()) : changed_;
+    // A watched transform is reported to its world (World::take_moved_transforms) when it or
+    // a parent moves, turns, scales or changes parent, so a cache of its world pose refreshes
+    // only when it must. Watches count: each watch() needs its unwatch().
+    void watch();
+    void unwatch();
+    bool is_watched() const { return watches_ > 0; }
+    // Calls `f` on this transform and every watched one below it.
+    template <typename F>
+    void for_each_watched(F&& f) {
+        if (watches_ > 0) f(*this);
+        if (watched_below_ > watches_)
+            for (Transform* c : children_)
+                if (c->watched_below_ > 0) c->for_each_watched(f);
     }
 
     Vec3 transform_point(const Vec3& local) const;
@@ -83,10 +94,15 @@ private:
     friend class Object;
     friend class World;
     void detach_from_parent();
-    void touch() { changed_ = ++clock_; }
+    void touch() {
+        if (watched_below_ > 0 && !moved_) report_moved();
+    }
+    void report_moved();
+    void add_watches_to_parents(int64_t count);
 
-    static inline uint64_t clock_ = 0;
-    uint64_t changed_ = 0;
+    uint32_t watches_ = 0;        // on this transform
+    uint32_t watched_below_ = 0;  // on this transform and every one below it
+    bool moved_ = false;          // in the world's list of moved transforms
 
     Object& owner_;
     Transform* parent_ = nullptr;

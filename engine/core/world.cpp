@@ -150,6 +150,7 @@ Object* World::create_object(std::string name, Transform* parent) {
 void World::mark_destroying(Object* o) {
     if (o->destroying_) return;
     o->destroying_ = true;
+    ++participation_changes_;
     ++slots_[o->slot_].generation;
     for (auto& c : o->components_)
         if (!c->destroying_) {
@@ -168,6 +169,7 @@ void World::destroy(Object* o) {
 void World::destroy(Component* c) {
     if (!c || c->destroying_) return;
     c->destroying_ = true;
+    ++participation_changes_;
     ++slots_[c->slot_].generation;
     doomed_components_.push_back(c);
 }
@@ -202,6 +204,13 @@ std::vector<Object*> World::find_objects_with_tag(std::string_view tag) const {
     for (Object* o : objects_)
         if (!o->destroying_ && o->active_in_hierarchy_ && o->tag_ == tag) out.push_back(o);
     return out;
+}
+
+std::vector<Transform*> World::take_moved_transforms() {
+    std::vector<Transform*> moved;
+    moved.swap(moved_transforms_);
+    for (Transform* t : moved) t->moved_ = false;
+    return moved;
 }
 
 // ---- components and activation ----
@@ -272,6 +281,7 @@ void World::refresh(Component* c) {
     const bool live = c->awoken_ && c->enabled_ && o.active_in_hierarchy_ && !c->destroying_;
     if (live == c->live_) return;
     c->live_ = live;
+    ++participation_changes_;
     update_hook_lists(c);
     if (live)
         guard(c, "on_enable", [c] { c->on_enable(); });

@@ -130,6 +130,13 @@ public:
     // An additive load of that scene was asked for and has not been applied yet.
     bool is_scene_load_pending(std::string_view name) const;
 
+    // The transforms that moved, turned, scaled or changed parent since the last call with a
+    // watched one (Transform::watch) at or below them, each once: those watched ones moved.
+    std::vector<Transform*> take_moved_transforms();
+    // Ticks whenever a component starts or stops taking part (enabled, disabled, activated,
+    // deactivated) or an object or component is marked for destruction.
+    uint64_t participation_changes() const { return participation_changes_; }
+
     // Listeners for the runner's trace.
     std::function<void(double)> on_time_scale_changed;
     std::function<void(const SceneInfo&)> on_scene_loaded;
@@ -163,6 +170,7 @@ public:
 private:
     friend class Object;
     friend class Component;
+    friend class Transform;
     friend class Routine;
     friend struct WaitFor;
 
@@ -206,6 +214,8 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_slots_;
     std::vector<Object*> objects_;
+    std::vector<Transform*> moved_transforms_;
+    uint64_t participation_changes_ = 0;
     std::vector<Object*> doomed_;
     std::vector<Component*> doomed_components_;
     std::vector<Component*> components_;

@@ -28,4 +28,9 @@ bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, double 
     return physics_world(World::current()).raycast(origin, direction, hit, max_distance, hit_triggers);
 }
 
+bool sphere_cast(const Vec3& origin, double radius, const Vec3& direction, RaycastHit* hit, double max_distance,
+                 const Object* ignore) {
+    return physics_world(World::current()).sphere_cast(origin, radius, direction, hit, max_distance, ignore);
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+class Object;
 class Rigidbody;
 class World;
 
@@ -33,5 +34,12 @@ inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // unit length. Poses written since the last step are taken into account.
 bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit = nullptr,
              double max_distance = kInfinity, bool hit_triggers = false);
+
+// The first solid collider a sphere of `radius` meets when moved from `origin` along
+// `direction` (need not be unit length) for up to `max_distance`; colliders on `ignore` or
+// below it, triggers, and surfaces the sphere moves away from do not stop it. `hit->distance`
+// is how far the sphere's centre got.
+bool sphere_cast(const Vec3& origin, double radius, const Vec3& direction, RaycastHit* hit, double max_distance,
+                 const Object* ignore = nullptr);
 
 }  // namespace engine

@@ -95,7 +95,7 @@ Transform& Collision::transform() const { return collider->transform(); }
 
 // ---- PhysicsWorld ----
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::physics_step(double dt) { impl_->step(dt); }
@@ -105,6 +105,28 @@ void PhysicsWorld::set_gravity(const Vec3& g) { impl_->gravity = g; }
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit,
                            double max_distance, bool hit_triggers) {
     return impl_->raycast(origin, direction, hit, max_distance, hit_triggers);
+}
+bool PhysicsWorld::sphere_cast(const Vec3& origin, double radius, const Vec3& direction, RaycastHit* hit,
+                               double max_distance, const Object* ignore) {
+    const double len = magnitude(direction);
+    if (len < 1e-12 || !(max_distance > 0) || !(radius > 0)) return false;
+    impl_->sync();
+    const Vec3 to = origin + direction / len * std::min(max_distance, 1e5);
+    btSphereShape sphere{btScalar(radius)};
+    btTransform from_pose, to_pose;
+    from_pose.setIdentity();
+    to_pose.setIdentity();
+    from_pose.setOrigin(to_bt(origin));
+    to_pose.setOrigin(to_bt(to));
+    physics_detail::SweepHit sweep;
+    if (!impl_->sweep(sphere, from_pose, to_pose, ignore, &sweep)) return false;
+    if (hit) {
+        hit->distance = magnitude(to - origin) * sweep.fraction;
+        hit->point = origin + (to - origin) * sweep.fraction - sweep.normal * radius;
+        hit->normal = sweep.normal;
+        hit->collider = nullptr;
+    }
+    return true;
 }
 void PhysicsWorld::sync() { impl_->sync(); }
 void PhysicsWorld::add(Collider& c) { impl_->add_collider(c); }
@@ -119,7 +141,7 @@ void PhysicsWorld::remove_listener(StepListener* l) { std::erase(impl_->listener
 
 PhysicsWorld& physics_world(World& world) {
     if (auto* p = world.get_system<PhysicsWorld>()) return *p;
-    auto p = std::make_shared<PhysicsWorld>();
+    auto p = std::make_shared<PhysicsWorld>(world);
     world.add_system(p);
     return *p;
 }
@@ -128,7 +150,7 @@ void install_physics(World& world) { physics_world(world); }
 
 // ---- Impl: registration ----
 
-PhysicsWorld::Impl::Impl() {
+PhysicsWorld::Impl::Impl(World& owner) : engine_world(owner) {
     world.setGravity(btVector3(0, 0, 0));  // each body gets its own (use_gravity)
     world.setForceUpdateAllAabbs(false);   // static colliders update when they move
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -151,11 +173,21 @@ void PhysicsWorld::Impl::add_collider(Collider& c) {
     e->collider = &c;
     e->ref = Ref<Collider>(&c);
     e->character = c.moves_itself();
+    e->order = next_collider_order++;
     c.entry_ = e.get();
+    c.transform().watch();
+    watchers[&c.transform()].push_back(e.get());
+    mark_dirty(*e);
     colliders.push_back(std::move(e));
 }
 
 void PhysicsWorld::Impl::erase_collider(ColliderEntry* e) {
+    Transform& t = e->collider->transform();
+    t.unwatch();
+    auto watching = watchers.find(&t);
+    std::erase(watching->second, e);
+    if (watching->second.empty()) watchers.erase(watching);
+    if (e->dirty) std::erase(dirty, e);
     e->collider->entry_ = nullptr;
     std::erase_if(colliders, [e](const auto& p) { return p.get() == e; });
 }
@@ -175,6 +207,7 @@ void PhysicsWorld::Impl::add_body(Rigidbody& rb) {
     rb.entry_ = b.get();
     body_of_object.try_emplace(&rb.object(), b.get());
     bodies.push_back(std::move(b));
+    owners_changed = true;
 }
 
 void PhysicsWorld::Impl::erase_body(BodyEntry* b) {
@@ -210,6 +243,7 @@ void PhysicsWorld::Impl::remove_body(Rigidbody& rb) {
             }
     }
     erase_body(b);
+    owners_changed = true;
 }
 
 void PhysicsWorld::Impl::purge(ColliderEntry* e) {
@@ -472,12 +506,7 @@ void PhysicsWorld::Impl::sync_body(BodyEntry& b) {
 }
 
 void PhysicsWorld::Impl::sync_standalone(ColliderEntry& e) {
-    const Collider& c = *e.collider;
-    if (e.pose_valid && c.transform().chain_changed() <= e.pose_seen && c.center == e.center_seen)
-        return;
-    e.pose_seen = Transform::change_clock();
-    e.center_seen = c.center;
-    const btTransform pose = world_pose(c);
+    const btTransform pose = world_pose(*e.collider);
     if (e.pose_valid && pose == e.pose) return;
     e.pose = pose;
     e.pose_valid = true;
@@ -490,8 +519,16 @@ void PhysicsWorld::Impl::place_collider(Collider& c) {
     if (c.entry_ && c.entry_->place == Place::standalone) sync_standalone(*c.entry_);
 }
 
-void PhysicsWorld::Impl::sync() {
-    // Components being destroyed leave at once, before the end-of-frame sweep reaches them.
+void PhysicsWorld::Impl::mark_dirty(ColliderEntry& e) {
+    if (e.dirty) return;
+    e.dirty = true;
+    dirty.push_back(&e);
+}
+
+// Components being destroyed leave at once, before the end-of-frame sweep reaches them.
+void PhysicsWorld::Impl::drop_left_participants() {
+    if (engine_world.participation_changes() == participation_seen) return;
+    participation_seen = engine_world.participation_changes();
     for (size_t i = 0; i < bodies.size();) {
         Rigidbody* rb = bodies[i]->rb;
         if (rb->is_destroying() || !rb->is_live())
@@ -506,31 +543,54 @@ void PhysicsWorld::Impl::sync() {
         else
             ++i;
     }
-    // Owners (a rigid body added, removed or a parent changed) and shapes.
-    for (auto& up : colliders) {
-        ColliderEntry& e = *up;
-        const Collider& c = *e.collider;
-        const ColliderShape desc = c.shape();
-        Vec3 scale = e.scale;
-        if (!e.shape || c.transform().chain_changed() > e.scale_seen) {
-            e.scale_seen = Transform::change_clock();
-            scale = abs_vec(c.transform().lossy_scale());
-        }
-        if (!e.shape || !(desc == e.desc) || scale != e.scale) rebuild_shape(e, desc, scale);
-        BodyEntry* owner = owner_of(c.object());
-        const Place want = owner && !c.is_trigger ? Place::compound : Place::standalone;
-        const bool trigger_changed =
-            e.place == Place::standalone && e.object &&
-            c.is_trigger != bool(e.object->getCollisionFlags() &
-                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        if (e.place != want || e.body != owner || trigger_changed) {
-            detach(e);
-            attach(e, owner);
-        }
+}
+
+// Its owner (a rigid body added, removed or a parent changed), its shape and its scale.
+void PhysicsWorld::Impl::bring_in_line(ColliderEntry& e) {
+    const Collider& c = *e.collider;
+    const ColliderShape desc = c.shape();
+    const Vec3 scale = abs_vec(c.transform().lossy_scale());
+    if (!e.shape || !(desc == e.desc) || scale != e.scale) rebuild_shape(e, desc, scale);
+    e.center_seen = c.center;
+    e.trigger_seen = c.is_trigger;
+    BodyEntry* owner = owner_of(c.object());
+    const Place want = owner && !c.is_trigger ? Place::compound : Place::standalone;
+    const bool trigger_changed =
+        e.place == Place::standalone && e.object &&
+        c.is_trigger != bool(e.object->getCollisionFlags() &
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (e.place != want || e.body != owner || trigger_changed) {
+        detach(e);
+        attach(e, owner);
     }
+}
+
+void PhysicsWorld::Impl::sync() {
+    drop_left_participants();
+    for (Transform* moved : engine_world.take_moved_transforms())
+        moved->for_each_watched([this](Transform& t) {
+            for (ColliderEntry* e : watchers.at(&t)) mark_dirty(*e);
+        });
+    for (auto& e : colliders) {
+        const Collider& c = *e->collider;
+        if (owners_changed || c.center != e->center_seen || c.is_trigger != e->trigger_seen ||
+            !(c.shape() == e->desc))
+            mark_dirty(*e);
+    }
+    owners_changed = false;
+    if (dirty.empty()) {
+        for (auto& b : bodies) sync_body(*b);
+        return;
+    }
+    std::sort(dirty.begin(), dirty.end(),
+              [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
+    for (ColliderEntry* e : dirty) bring_in_line(*e);
     for (auto& b : bodies) sync_body(*b);
-    for (auto& e : colliders)
+    for (ColliderEntry* e : dirty) {
         if (e->place == Place::standalone) sync_standalone(*e);
+        e->dirty = false;
+    }
+    dirty.clear();
 }
 
 // ---- Impl: the step ----

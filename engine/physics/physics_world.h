@@ -40,7 +40,7 @@ public:
 
 class PhysicsWorld : public System {
 public:
-    PhysicsWorld();
+    explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
 
     void physics_step(double dt) override;
@@ -50,6 +50,8 @@ public:
     void set_gravity(const Vec3& g);
     bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit,
                  double max_distance, bool hit_triggers);
+    bool sphere_cast(const Vec3& origin, double radius, const Vec3& direction, RaycastHit* hit,
+                     double max_distance, const Object* ignore);
     // Brings every Bullet object in line with its object now (raycasts and sweeps do this).
     void sync();
 

@@ -1,6 +1,7 @@
 // The driving camera: follows its target car from behind and above, easing towards its place
 // so turns and bumps do not jerk the view. When the target's controller has `reverse_view`
 // set, it looks at the car from the front. With no target it follows the player's vehicle.
+// Walls and buildings between the car and its place pull the camera in, in front of them.
 #pragma once
 
 #include "engine/core/component.h"
@@ -14,6 +15,7 @@ public:
     double height = 2.5;     // above the car's origin
     double look_height = 1;  // the point looked at, above the car's origin
     double smoothing = 6;    // per second; 0 snaps to the place every frame
+    double clearance = 0.4;  // radius kept free around the camera; 0 passes through walls
 
     // Puts the camera at its place at once (after a teleport or a target change).
     void snap();

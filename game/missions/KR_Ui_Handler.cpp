@@ -73,6 +73,8 @@ void KR_Ui_Handler::SetRobotControls(bool on) {
 
 void KR_Ui_Handler::SetDrivingControls(bool on) {
     if (game) game->VehicleCanvas->set_active(on);
+    // Back at the wheel after a pause, the controls the pause hid come back too.
+    if (on && rccconves) rccconves->set_active(true);
 }
 
 void KR_Ui_Handler::GameCompleted() {

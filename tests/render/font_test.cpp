@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/icons.h"
+
 namespace {
 
 TEST(Utf8, DecodesAndReplacesBrokenSequences) {
@@ -35,6 +37,25 @@ TEST(Font, LongTextBreaksIntoLinesThatFit) {
     float min_x_second_line = 1e9f;
     for (size_t i = 5; i < two.quads.size(); ++i) min_x_second_line = std::min(min_x_second_line, two.quads[i].x0);
     EXPECT_GT(min_x_second_line, two.width / 4);
+}
+
+TEST(Font, IconsInATextDrawFromTheIconFontAndOtherSignsAsAQuestionMark) {
+    const render::Font font(RESCUEBOT_FONT_FILE_FOR_TESTS, RESCUEBOT_ICON_FONT_FILE_FOR_TESTS, engine::icon::all);
+    for (char32_t code : engine::icon::all) EXPECT_TRUE(font.has_glyph(code)) << std::hex << uint32_t(code);
+    EXPECT_FALSE(font.has_glyph(0xF0F0));
+
+    const auto first_quad = [&font](const std::string& text) { return font.layout(text, 40, 10000).quads.at(0); };
+    const render::GlyphQuad pause = first_quad(engine::icon::pause);
+    const render::GlyphQuad play = first_quad(engine::icon::play);
+    const render::GlyphQuad question = first_quad("?");
+    // Each icon is a glyph of its own, not the stand-in for an unknown sign.
+    EXPECT_NE(pause.u0, question.u0);
+    EXPECT_NE(pause.u0, play.u0);
+    EXPECT_EQ(first_quad("\uF0F0").u0, question.u0);
+    // An icon and words share one caption.
+    EXPECT_EQ(font.layout(std::string(engine::icon::pause) + " Pause", 40, 10000).quads.size(), 6u);
+    // Without the icon font an icon is unknown.
+    EXPECT_FALSE(render::Font(RESCUEBOT_FONT_FILE_FOR_TESTS).has_glyph(0xF04C));
 }
 
 }  // namespace

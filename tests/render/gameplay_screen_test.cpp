@@ -82,10 +82,10 @@ TEST_F(GameplayScreenTest, ACityLevelShowsTheAmbulanceTheStreetAndTheDrivingUi) 
             }
     EXPECT_GT(white, 500) << "ambulance at " << a.x << "," << a.y;
 
-    // The UI: the pause button's face in its corner, the instruction text in white.
+    // The UI: the pause button's face beside its icon, the instruction text in white.
     auto& pause = runner::resolve_button("pauseBt");
     const render::ScreenRect r = render::screen_rect(pause, window_->viewport());
-    EXPECT_TRUE(near(at(int(r.x + r.width * 0.1), int(r.y + r.height * 0.2)), rgb_of(render::button_color(pause)), 3));
+    EXPECT_TRUE(near(at(int(r.x + r.width * 0.15), int(r.center_y())), rgb_of(render::button_color(pause)), 3));
     engine::Text* instruction = nullptr;
     for (engine::Text* t : world_->find_objects_of_type<engine::Text>())
         if (!t->text.empty() && t->text.find("crash") != std::string::npos) instruction = t;
@@ -97,6 +97,35 @@ TEST_F(GameplayScreenTest, ACityLevelShowsTheAmbulanceTheStreetAndTheDrivingUi) 
     EXPECT_GT(text_pixels, 100);
 }
 
+TEST_F(GameplayScreenTest, TheBannerSlotDrawsNothingWhileNoAdShowsAndPauseHidesThePedals) {
+    if (engine::scene_index("QN_GamePlay") < 0) GTEST_SKIP() << "no gameplay scene in this build";
+    start_city_level();
+    engine::Object& banner = runner::resolve_path("Banner");
+    ASSERT_TRUE(banner.active_in_hierarchy());
+    const render::ScreenRect r = render::screen_rect(*banner.get_component<engine::UiElement>(), window_->viewport());
+    const auto slot = [&] {
+        window_->draw();
+        pixels_ = window_->read_pixels();
+        std::vector<Rgb> out;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x) out.push_back(at(x, y));
+        return out;
+    };
+    const std::vector<Rgb> shown = slot();
+    banner.set_active(false);
+    const std::vector<Rgb> hidden = slot();
+    ASSERT_EQ(shown.size(), hidden.size());
+    int differ = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differ += !near(shown[i], hidden[i], 2);
+    EXPECT_EQ(differ, 0);
+
+    // The pedals sit on the driving-controls canvas that a pause hides.
+    engine::Object& pedal = runner::resolve_path("Accelerator");
+    ASSERT_TRUE(pedal.active_in_hierarchy());
+    tap_on(runner::resolve_button("pauseBt"));
+    EXPECT_FALSE(pedal.active_in_hierarchy());
+}
+
 TEST_F(GameplayScreenTest, ADragOnTheDragAreaTurnsTheRobotsCamera) {
     if (engine::scene_index("QN_GamePlay") < 0) GTEST_SKIP() << "no gameplay scene in this build";
     start_city_level(3);  // the robot starts on foot
@@ -105,7 +134,7 @@ TEST_F(GameplayScreenTest, ADragOnTheDragAreaTurnsTheRobotsCamera) {
     auto& pad = *runner::resolve_path("TouchPad").get_component<engine::TouchPad>();
     ASSERT_TRUE(pad.is_live());
     const double before = orbit->horizontal_angle();
-    const engine::Vec2 from = window_->to_window(render::reference_center(pad));
+    const engine::Vec2 from = window_->to_window(render::placement(pad).center);
     auto mouse = [](Uint32 type, double x, double y) {
         SDL_Event e{};
         e.type = type;

@@ -78,4 +78,55 @@ TEST_F(UiLayoutTest, DrawOrderIsTreeOrderOfLiveElements) {
     EXPECT_EQ(order[2], caption);
 }
 
+TEST_F(UiLayoutTest, TransformsMoveScaleAndTurnElementsAndTheirChildren) {
+    struct Case {
+        const char* what;
+        engine::Vec3 offset, scale, euler;
+        engine::Vec2 child_center, child_size;
+        double degrees;
+    };
+    // The panel sits at (100, 0), 400 wide; its child at (50, 20) inside it, 100×40.
+    const Case cases[] = {
+        {"at rest", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {150, 20}, {100, 40}, 0},
+        {"slid in from the left", {-300, 0, 0}, {1, 1, 1}, {0, 0, 0}, {-150, 20}, {100, 40}, 0},
+        {"pulsed", {0, 0, 0}, {1.5, 1.5, 1}, {0, 0, 0}, {175, 30}, {150, 60}, 0},
+        {"turned a quarter", {0, 0, 0}, {1, 1, 1}, {0, 0, 90}, {80, 50}, {100, 40}, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Object* canvas = engine::create_object("Canvas");
+        auto* panel = engine::create_object("Panel", canvas)->add_component<engine::Image>();
+        panel->rect = {{100, 0}, {400, 200}};
+        panel->transform().set_local_position(c.offset);
+        panel->transform().set_local_scale(c.scale);
+        panel->transform().set_local_euler_angles(c.euler);
+        auto* child = engine::create_object("Child", &panel->object())->add_component<engine::Text>();
+        child->rect = {{50, 20}, {100, 40}};
+
+        const render::Placement p = render::placement(*child);
+        EXPECT_NEAR(p.center.x, c.child_center.x, 1e-6);
+        EXPECT_NEAR(p.center.y, c.child_center.y, 1e-6);
+        EXPECT_NEAR(p.size.x, c.child_size.x, 1e-6);
+        EXPECT_NEAR(p.size.y, c.child_size.y, 1e-6);
+        EXPECT_NEAR(p.degrees, c.degrees, 1e-6);
+        // On screen a counter-clockwise turn is clockwise with y down.
+        EXPECT_NEAR(render::screen_rect(*child, render::letterbox(1920, 1080)).degrees, -c.degrees, 1e-6);
+    }
+}
+
+TEST_F(UiLayoutTest, ObjectsAboveTheTopmostElementPlaceTheSceneNotTheUi) {
+    // A cut scene stands in the world and holds its own canvas.
+    engine::Object* scene = engine::create_object("CutScene");
+    scene->transform().set_position({40, 0, 25});
+    scene->transform().set_local_scale({2, 2, 2});
+    engine::Object* canvas = engine::create_object("CallCanvas", scene);
+    auto* button = engine::create_object("CallButton", canvas)->add_component<engine::Button>();
+    button->rect = {{300, -200}, {260, 110}};
+
+    const render::Placement p = render::placement(*button);
+    EXPECT_NEAR(p.center.x, 300, 1e-9);
+    EXPECT_NEAR(p.center.y, -200, 1e-9);
+    EXPECT_NEAR(p.size.x, 260, 1e-9);
+}
+
 }  // namespace

@@ -90,7 +90,7 @@ protected:
     }
     // A tap at the middle of an element, through the window's events.
     void tap_on(const engine::UiElement& e) {
-        const engine::Vec2 c = render::reference_center(e);
+        const engine::Vec2 c = render::placement(e).center;
         tap(c.x, c.y);
     }
     engine::Camera* camera_at(engine::Vec3 position, engine::Vec3 look_at) {

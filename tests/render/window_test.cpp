@@ -48,11 +48,15 @@ TEST_F(WindowTest, ThePressedButtonDrawsDarker) {
     auto* b = engine::create_object("B", canvas)->add_component<engine::Button>();
     b->rect = {{0, 0}, {400, 200}};
     frames(1);
-    const Rgb up = at_reference(0, 20);
+    // The face shows its colour across its middle (beside the label), lighter above and
+    // darker below.
+    const Rgb up = at_reference(-120, 0);
     EXPECT_TRUE(near(up, rgb_of(render::button_color(*b)), 3));
+    const Rgb top = at_reference(-120, 80), bottom = at_reference(-120, -70);
+    EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b);
     b->press();
     frames(1);
-    const Rgb down = at_reference(0, 20);
+    const Rgb down = at_reference(-120, 0);
     EXPECT_LT(down.r + down.g + down.b, up.r + up.g + up.b - 60);
 }
 

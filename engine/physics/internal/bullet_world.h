@@ -39,6 +39,8 @@ struct ColliderEntry {
 
     Collider* collider = nullptr;
     Ref<Collider> ref;
+    uint64_t order = 0;         // when it joined: changes are applied in this order
+    bool dirty = false;         // in the list of colliders to bring in line at the next sync
     BodyEntry* body = nullptr;  // the rigid body it moves with (compound child or trigger)
     Place place = Place::none;
     bool character = false;     // a character controller's own capsule
@@ -49,11 +51,9 @@ struct ColliderEntry {
     int group = 0;                              // standalone: its group in the world
     btTransform pose = btTransform::getIdentity();  // world pose, or the pose in the body
     bool pose_valid = false;
-    // Transform::change_clock() when the world pose and the scale were last read: most
-    // colliders are static, and their poses are not worked out again every step.
-    uint64_t pose_seen = 0;
-    uint64_t scale_seen = 0;
+    // The fields as last applied: game code writes them directly.
     Vec3 center_seen{0};
+    bool trigger_seen = false;
 };
 
 struct BodyEntry {
@@ -120,7 +120,7 @@ struct PhysicsWorld::Impl {
     using ColliderEntry = physics_detail::ColliderEntry;
     using BodyEntry = physics_detail::BodyEntry;
 
-    Impl();
+    explicit Impl(World& owner);
     ~Impl();
 
     void sync();
@@ -159,8 +159,16 @@ struct PhysicsWorld::Impl {
     physics_detail::OverlapFilter filter;
     Vec3 gravity{0, -9.81, 0};
 
+    World& engine_world;
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
+    // Most colliders are static: a sync looks again only at those whose object (or a parent)
+    // moved or whose fields changed, and at all of them when a rigid body comes or goes.
+    uint64_t next_collider_order = 1;
+    std::vector<ColliderEntry*> dirty;
+    std::unordered_map<const Transform*, std::vector<ColliderEntry*>> watchers;
+    bool owners_changed = false;
+    uint64_t participation_seen = UINT64_MAX;
     std::unordered_map<const Object*, BodyEntry*> body_of_object;
     std::vector<StepListener*> listeners;
 
@@ -180,6 +188,9 @@ private:
     void apply_mass(BodyEntry& b);
     void set_body_in_world(BodyEntry& b);
     void sync_standalone(ColliderEntry& e);
+    void mark_dirty(ColliderEntry& e);
+    void bring_in_line(ColliderEntry& e);
+    void drop_left_participants();
     void write_back(BodyEntry& b);
     void gather();
     void purge(ColliderEntry* e);

@@ -2,6 +2,8 @@
 // in degrees applied about z, then x, then y.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/test_world.h"
 
 using namespace engine;
@@ -94,16 +96,50 @@ TEST_F(TransformTest, ParentingComposesAndKeepsWorldPose) {
     expect_vec(child->transform().position(), {13, 0, 1}, "translate world");
 }
 
-TEST_F(TransformTest, ChangeClockSeesAParentMoving) {
+// What a watched transform's world hears: the changes that reach its world pose, and nothing
+// else.
+TEST_F(TransformTest, WatchedTransformsReportChangesThatReachTheirWorldPose) {
+    auto moved = [&] {
+        std::set<std::string> names;
+        for (Transform* root : world.take_moved_transforms())
+            root->for_each_watched([&](Transform& t) { names.insert(t.object().name()); });
+        return names;
+    };
+    using Names = std::set<std::string>;
     Object* parent = create_object("parent");
     Object* child = create_object("child", parent);
-    const uint64_t seen = Transform::change_clock();
-    EXPECT_LE(child->transform().chain_changed(), seen);
+    Object* other = create_object("other");
+    child->transform().watch();
+    moved();
+
     parent->transform().set_position({1, 0, 0});
-    EXPECT_GT(child->transform().chain_changed(), seen) << "a cached world pose must refresh";
-    const uint64_t again = Transform::change_clock();
-    create_object("other")->transform().set_position({5, 0, 0});
-    EXPECT_LE(child->transform().chain_changed(), again) << "others moving leave it alone";
+    parent->transform().set_rotation(quat_euler({0, 90, 0}));
+    EXPECT_EQ(moved(), Names{"child"}) << "a parent moving twice reports the child once";
+    other->transform().set_position({5, 0, 0});
+    parent->transform().set_local_scale({2, 2, 2});
+    child->transform().set_local_position({0, 1, 0});
+    EXPECT_EQ(moved(), Names{"child"}) << "scale and own moves report; others moving do not";
+    EXPECT_EQ(moved(), Names{}) << "nothing moved since";
+
+    // Moved under "other", the watch goes along: the new parent reports it, the old does not.
+    child->transform().set_parent(&other->transform());
+    EXPECT_EQ(moved(), Names{"child"}) << "a new parent is a new world pose";
+    parent->transform().set_position({9, 0, 0});
+    EXPECT_EQ(moved(), Names{});
+    other->transform().set_position({0, 0, 3});
+    EXPECT_EQ(moved(), Names{"child"});
+
+    child->transform().unwatch();
+    other->transform().set_position({0, 0, 4});
+    EXPECT_EQ(moved(), Names{}) << "unwatched";
+
+    // A reported transform that is freed before anyone takes the report leaves the list.
+    child->transform().watch();
+    other->transform().set_position({0, 0, 5});
+    child->transform().unwatch();
+    destroy(other);
+    world.step(0.001);
+    EXPECT_EQ(moved(), Names{});
 }
 
 TEST(AngleMath, InterpolatesTheShortWayRound) {
