@@ -13,7 +13,7 @@
 #include "engine/input/touch_button.h"
 #include "engine/input/touch_pad.h"
 #include "engine/ui/icons.h"
-#include "render/image_decoder.h"
+#include "engine/ui/image_decoder.h"
 #include "render/ui_sprites.h"
 
 namespace render {
@@ -220,7 +220,7 @@ void UiRenderer::draw_raw_image(const engine::RawImage& image, const ScreenRect&
     if (it == raw_textures_.end()) {
         std::string why;
         GLuint texture = 0;
-        if (const auto decoded = decode_image(image.texture_bytes, &why)) {
+        if (const auto decoded = engine::decode_image(image.texture_bytes, &why)) {
             gl::GenTextures(1, &texture);
             gl::BindTexture(GL_TEXTURE_2D, texture);
             gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,6 +1,5 @@
 // The ad templates: the configuration loader with its build settings, the object that brings
-// the mediation manager and the three network adapters, and the promotion image cache's
-// object (its component is added by the image cache's own code).
+// the mediation manager and the three network adapters, and the promotion image cache.
 #include "content/prefabs/AdsPrefabs.h"
 
 #include "engine/core/object.h"
@@ -14,6 +13,7 @@
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/unityad/UnityAdsEventHandler.h"
+#include "game/ads/promotion/AdIcon_Loader.h"
 #include "game/shared/BuildSettings.h"
 #include "sdk/ads/ad_plan.h"
 
@@ -37,10 +37,13 @@ void register_ads_prefabs() {
         root->add_component<UnityAdsEventHandler>();
         return root;
     });
-    engine::register_template("AdIcon_Loader", [] { return engine::create_object("AdIcon_Loader"); });
+    engine::register_template("AdIcon_Loader", [] {
+        engine::Object* root = engine::create_object("AdIcon_Loader");
+        root->add_component<AdIcon_Loader>();
+        return root;
+    });
     register_ad_watched_values();
     engine::register_service_installer([](engine::World& world) { sdk::ads::install(world); });
 }
-
 
 }  // namespace content

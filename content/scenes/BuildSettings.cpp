@@ -2,6 +2,7 @@
 // by index; the others by name.
 #include "content/cutscenes/CutScenes.h"
 #include "content/scenes/GamePlayScene.h"
+#include "content/scenes/PromotionUi.h"
 #include "content/scenes/frontend_scenes.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/world.h"
@@ -18,6 +19,7 @@ void register_scenes() {
     engine::register_scene(3, "QN_VehicleSelection", build_QN_VehicleSelection);
     engine::register_scene(4, "QN_GamePlay", build_QN_GamePlay);
     engine::register_scene(5, "QN_CutScenes", build_QN_CutScenes);
+    engine::register_scene(6, "FullScrenInstertitial", build_FullScrenInstertitial);
     engine::register_scene(20, "RunnerDemo", build_RunnerDemo);
 }
 

@@ -3,6 +3,7 @@
 // body and the ambulance templates; and the content of all 20 rescue levels from the level
 // table, of which only the stored level's is shown.
 #include "content/scenes/GamePlayScene.h"
+#include "content/scenes/PromotionUi.h"
 
 #include <string>
 #include <vector>
@@ -161,6 +162,7 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
     r.WayToPick = Route("WayToPick", holder, e.WayToPick);
     r.WaytoDrop = Route("WaytoDrop", holder, e.WaytoDrop);
     r.Timer = static_cast<float>(e.Timer);
+    r.Steps = e.Steps;
     return r;
 }
 
@@ -185,12 +187,14 @@ void BuildPanels(Scene& s, bool stunt) {
     Click("Next", h.Complete_Pannel.get(), {300, -250}, [&h] { h.Next(); });
     Click("GameRestart", h.Complete_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Complete_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
+    promotion_icon(h.Complete_Pannel.get(), {{-700, 0}, {240, 240}}, false);
 
     h.Fail_Pannel = Make("Fail_Pannel", canvas, false);
     Backing(h.Fail_Pannel.get(), {1100, 760});
     Label("Title", h.Fail_Pannel.get(), {0, 250}, stunt ? "Level failed!" : "Time is up!", 64);
     Click("GameRestart", h.Fail_Pannel.get(), {150, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Fail_Pannel.get(), {-150, -250}, [&h] { h.MainMenu(); });
+    promotion_icon(h.Fail_Pannel.get(), {{-700, 0}, {240, 240}}, false);
 
     h.Pause_Pannel = Make("Pause_Pannel", canvas, false);
     Backing(h.Pause_Pannel.get(), {1100, 760});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/FrontendUi.h"
+#include "content/scenes/PromotionUi.h"
 #include "content/scenes/frontend_scenes.h"
 #include "engine/core/world.h"
 #include "game/frontend/AutoType.h"
@@ -96,6 +97,7 @@ void build_QN_MainMenu() {
                                                "button_glow", at(0, 0, bt->rect.size.x, bt->rect.size.y)));
         slide_in(&bt->object(), play ? 4 : 2, 0.1 * order++);
     }
+    promotion_icon(mainPanel, at(-800, 150, 220, 220), true);
 
     engine::Object* loading = panel("LoadingPanal", canvas, at(0, 0, 1920, 1080), false);
     menu->LoadingPanal = loading;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/FrontendUi.h"
+#include "content/scenes/PromotionUi.h"
 #include "content/scenes/frontend_scenes.h"
 #include "engine/core/world.h"
 #include "engine/tween/scale_pulse.h"
@@ -106,6 +107,7 @@ void build_QN_ModeSelection() {
     scroll->content = levelPanel->transform().find("levels[0]/content")->object().ref();
     scroll->content2 = levelPanel->transform().find("levels[1]/content2")->object().ref();
     selection->playBt = panel("playBt", levelPanel, at(700, -400, 340, 120), false);
+    promotion_icon(levelPanel, at(-820, 420, 180, 180), false);
     button("LevelsBack", levelPanel, "Back", at(-830, -480, 200, 90), [selection, modes, levelPanel, modePanel] {
         selection->LevelsBack();
         for (auto& list : modes->levels) list->set_active(false);

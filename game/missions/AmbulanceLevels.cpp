@@ -1,13 +1,14 @@
 // Reading and checking the rescue level table.
 #include "game/missions/AmbulanceLevels.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
 
 #include "engine/data/json.h"
 #include "engine/platform/paths.h"
-#include "game/missions/LevelScripts.h"
+#include "game/missions/LevelSteps.h"
 
 namespace {
 
@@ -21,8 +22,33 @@ public:
         : entry_(entry), file_(file), level_(level) {}
 
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw LevelTableError(file_ + ": level " + std::to_string(level_) + ": field \"" +
-                              field + "\": " + problem);
+        FailAt("field \"" + field + "\"", problem);
+    }
+    [[noreturn]] void FailAt(const std::string& where, const std::string& problem) const {
+        throw LevelTableError(file_ + ": level " + std::to_string(level_) + ": " + where + ": " +
+                              problem);
+    }
+
+    // An operation's references into the level's own lists.
+    static void Resolve(StepOperation& op, const LevelTableEntry& e) {
+        if (op.kind == StepOperation::Kind::MarkerAtWorkingPoint &&
+            std::size_t(op.index) >= e.WorkingPoints.size())
+            throw std::invalid_argument("WorkingPoints[" + std::to_string(op.index) +
+                                        "] is past the end: the level has " +
+                                        std::to_string(e.WorkingPoints.size()));
+        if (op.kind == StepOperation::Kind::ShowObject) {
+            int found = -1;
+            for (std::size_t i = 0; i < e.Objects.size(); ++i)
+                if (e.Objects[i].templateName == op.name) {
+                    if (found >= 0)
+                        throw std::invalid_argument("two of the level's objects are \"" +
+                                                    op.name + "\"");
+                    found = int(i);
+                }
+            if (found < 0)
+                throw std::invalid_argument("the level has no object \"" + op.name + "\"");
+            op.index = found;
+        }
     }
 
     const json& Field(const std::string& field) const {
@@ -101,6 +127,47 @@ public:
         return out;
     }
 
+    // "steps": {"1": {"advance": [...], "arrival": [...]}, ...}; each operation checked
+    // against the level's own lists.
+    LevelSteps Steps(const LevelTableEntry& e) const {
+        const json& v = Field("steps");
+        if (!v.is_object()) Fail("steps", "an object of steps keyed by number is expected");
+        LevelSteps steps;
+        for (const auto& [key, step] : v.items()) {
+            unsigned int number = 0;
+            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+            if (ec != std::errc() || end != key.data() + key.size() || number == 0)
+                Fail("steps", "\"" + key + "\" is not a step number");
+            const std::string at = "step " + key + ": field \"";
+            if (!step.is_object()) FailAt(at + "steps\"", "a step is an object");
+            LevelStep& out = steps[number];
+            for (const auto& [part, ops] : step.items()) {
+                std::vector<StepOperation>* list = part == "advance"   ? &out.advance
+                                                   : part == "arrival" ? &out.arrival
+                                                                       : nullptr;
+                if (!list) FailAt(at + part + "\"", "a step has an \"advance\" and an \"arrival\"");
+                (part == "advance" ? out.hasAdvance : out.hasArrival) = true;
+                if (!ops.is_array()) FailAt(at + part + "\"", "a list of operations is expected");
+                for (std::size_t k = 0; k < ops.size(); ++k) {
+                    const std::string where = at + part + "\"[" + std::to_string(k) + "]";
+                    if (!ops[k].is_string()) FailAt(where, "an operation is a text");
+                    try {
+                        list->push_back(ParseStepOperation(ops[k].get<std::string>()));
+                        Resolve(list->back(), e);
+                    } catch (const std::invalid_argument& bad) {
+                        FailAt(where, bad.what());
+                    }
+                }
+            }
+        }
+        try {
+            CheckStepChain(steps);
+        } catch (const std::invalid_argument& bad) {
+            Fail("steps", bad.what());
+        }
+        return steps;
+    }
+
     double Number(const std::string& field) const {
         const json& v = Field(field);
         if (!v.is_number()) Fail(field, "a number is expected");
@@ -132,10 +199,11 @@ LevelTableEntry ReadEntry(const json& j, const std::string& file, int level) {
     e.WayToPick = r.Positions("WayToPick");
     e.WaytoDrop = r.Positions("WaytoDrop");
     e.Timer = r.Number("Timer");
+    e.Steps = r.Steps(e);
 
     if (e.CutScene.empty()) r.Fail("CutScene", "the level names its cut scene");
     if (e.Timer < 0) r.Fail("Timer", "negative time limit " + std::to_string(e.Timer));
-    const LevelNeeds needs = NeedsOfLevel(level);
+    const LevelNeeds needs = NeedsOfSteps(e.Steps);
     if (e.WorkingText.size() <= needs.highestStep)
         r.Fail("WorkingText", std::to_string(e.WorkingText.size()) +
                                   " lines, but the level's script reaches step " +

@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/missions/LevelSteps.h"
 
 struct AmbulanceLevels {
     engine::Ref<engine::Object> VehiclePoint;
@@ -29,6 +30,7 @@ struct AmbulanceLevels {
     engine::Ref<engine::Object> WaytoDrop;
     engine::Ref<engine::Object> CallButton;
     float Timer = 0;
+    LevelSteps Steps;
 };
 
 // A place and a heading (degrees about y) in the environment sets.
@@ -58,6 +60,7 @@ struct LevelTableEntry {
     std::vector<LevelProp> GamePlayObject;
     std::vector<engine::Vec3> WayToPick, WaytoDrop;
     double Timer = 0;
+    LevelSteps Steps;
 };
 
 class LevelTableError : public std::runtime_error {

@@ -181,8 +181,8 @@ void KR_GameManager::NextWorking() {
     WorkingCount += 1;
     newWorkingCollider = engine::find_with_tag("WorkingCollider");
     WorkingText->text = Level().WorkingText.at(WorkingCount);
-    if (const StepScript* script = FindStepScript(LevelCount, WorkingCount))
-        if (script->advance) script->advance(*this);
+    if (auto step = Level().Steps.find(WorkingCount); step != Level().Steps.end())
+        RunStepOperations(*this, step->second.advance);
     PlayerCanvas->transform().child(0)->object().get_component<engine::Joystick>()
         ->set_binding_enabled(true);
 }
@@ -190,8 +190,8 @@ void KR_GameManager::NextWorking() {
 void KR_GameManager::working() {
     InstructionText->text = Level().WorkingText.at(WorkingCount);
     newWorkingCollider = engine::find_with_tag("WorkingCollider");
-    if (const StepScript* script = FindStepScript(LevelCount, WorkingCount))
-        if (script->arrival) script->arrival(*this);
+    if (auto step = Level().Steps.find(WorkingCount); step != Level().Steps.end())
+        RunStepOperations(*this, step->second.arrival);
 }
 
 void KR_GameManager::update() {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "render/image_decoder.h"
+#include "engine/ui/image_decoder.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(PlayCommandTest, AScreenshotIsWrittenAfterTheGameTimeAndTheRunEnds) {
     const fs::path shot = dir_ / "menu.png";
     ASSERT_EQ(play("--scene 1 --size 800x450 --screenshot " + shot.string() + " --after 1"), 0) << output();
     std::ifstream in(shot, std::ios::binary);
-    const auto image = render::decode_image(std::string{std::istreambuf_iterator<char>(in), {}});
+    const auto image = engine::decode_image(std::string{std::istreambuf_iterator<char>(in), {}});
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 800);
     EXPECT_EQ(image->height, 450);

@@ -22,7 +22,7 @@
 #include "engine/fx/render_settings.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
-#include "render/image_decoder.h"
+#include "engine/ui/image_decoder.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ TEST_F(WindowTest, AScreenshotIsThePngOfTheFrame) {
     window_->save_png(file);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const auto decoded = render::decode_image(bytes);
+    const auto decoded = engine::decode_image(bytes);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 640);
     EXPECT_EQ(decoded->height, 360);

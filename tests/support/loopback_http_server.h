@@ -24,6 +24,8 @@ public:
         std::string extra_headers; // each ending in "\r\n"
         int delay_ms = 0;
         bool silent = false;
+        // Sends the headers and this many bytes of the body, then holds the connection open.
+        std::size_t stall_after = std::string::npos;
     };
     static Answer reply(int status, std::string body, std::string extra_headers = "") {
         return {status, std::move(body), std::move(extra_headers), 0, false};
@@ -32,6 +34,11 @@ public:
         return {status, std::move(body), "", delay_ms, false};
     }
     static Answer silence() { return {200, "", "", 0, true}; }
+    static Answer stalled(int status, std::string body, std::size_t sent_bytes) {
+        Answer a{status, std::move(body), "", 0, false};
+        a.stall_after = sent_bytes;
+        return a;
+    }
 
     explicit LoopbackHttpServer(std::map<std::string, Answer> answers = {})
         : answers_(std::move(answers)) {
@@ -112,12 +119,19 @@ private:
             "HTTP/1.1 " + std::to_string(answer.status) +
             " Status\r\nContent-Length: " + std::to_string(answer.body.size()) +
             "\r\nConnection: close\r\n" + answer.extra_headers + "\r\n" + answer.body;
+        const std::size_t length =
+            answer.stall_after < answer.body.size()
+                ? response.size() - answer.body.size() + answer.stall_after
+                : response.size();
         std::size_t sent = 0;
-        while (sent < response.size()) {
-            const ssize_t wrote =
-                ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+        while (sent < length) {
+            const ssize_t wrote = ::send(client, response.data() + sent, length - sent, MSG_NOSIGNAL);
             if (wrote <= 0) break;
             sent += static_cast<std::size_t>(wrote);
+        }
+        if (length < response.size()) {
+            held_.push_back(client);
+            return;
         }
         ::close(client);
     }

@@ -15,6 +15,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/storage/scratch_prefs.h"
+#include "game/missions/AmbulanceLevels.h"
 #include "game/missions/KR_GameManager.h"
 #include "game/missions/KR_Ui_Handler.h"
 #include "game/missions/RobotController.h"
@@ -37,7 +38,10 @@ protected:
         game = engine::create_object("GameManager")->add_component<KR_GameManager>();
         game->set_enabled(false);  // no level start: the test sets the level up
         game->_ambulanceLevels.resize(20);
-        for (auto& level : game->_ambulanceLevels) {
+        const std::vector<LevelTableEntry> shipped = LoadLevelTable(LevelTablePath());
+        for (std::size_t i = 0; i < game->_ambulanceLevels.size(); ++i) {
+            AmbulanceLevels& level = game->_ambulanceLevels[i];
+            level.Steps = shipped.at(i).Steps;
             level.WorkingText = {"step 0", "step 1", "step 2", "step 3", "step 4"};
             level.vehiclePickPoint = point("PickPoint", {5, 0, 40}, 90);
             level.WayToPick = engine::create_object("WayToPick");

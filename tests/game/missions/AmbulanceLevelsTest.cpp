@@ -2,11 +2,12 @@
 // naming the file, the level and the field.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/missions/AmbulanceLevels.h"
-#include "game/missions/LevelScripts.h"
+#include "game/missions/LevelSteps.h"
 
 namespace {
 
@@ -16,11 +17,22 @@ json Point(double x, double z, double heading = 0) {
     return {{"position", {x, 0, z}}, {"heading", heading}};
 }
 
-// The smallest table every level's script is satisfied with.
+const std::vector<LevelTableEntry>& Shipped() {
+    static const std::vector<LevelTableEntry> table = LoadLevelTable(LevelTablePath());
+    return table;
+}
+
+json ShippedJson() {
+    std::ifstream in(LevelTablePath());
+    return json::parse(in);
+}
+
+// The smallest table the shipped step scripts are satisfied with.
 json MinimalTable() {
+    static const json shipped = ShippedJson();
     json levels = json::array();
     for (int level = 0; level < 20; ++level) {
-        const LevelNeeds needs = NeedsOfLevel(level);
+        const LevelNeeds needs = NeedsOfSteps(Shipped()[level].Steps);
         json e;
         e["VehiclePoint"] = Point(0, 0);
         e["PatientPoint"] = Point(10, 0);
@@ -35,7 +47,7 @@ json MinimalTable() {
         e["Objects"] = json::array();
         for (size_t i = 0; i < needs.objects; ++i) {
             json prop = Point(11, i);
-            prop["template"] = "Fire";
+            prop["template"] = Shipped()[level].Objects[i].templateName;
             e["Objects"].push_back(prop);
         }
         e["PatientVlc"] = json::array();
@@ -45,6 +57,7 @@ json MinimalTable() {
         e["WayToPick"] = json::array({{1, 0, 1}});
         e["WaytoDrop"] = json::array({{2, 0, 2}});
         e["Timer"] = 200;
+        e["steps"] = shipped["levels"][level]["steps"];
         levels.push_back(e);
     }
     return {{"levels", levels}};
@@ -126,6 +139,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"PropWithoutTemplate",
                  [](json& t) { t["levels"][0]["Objects"][0].erase("template"); },
                  "levels.json: level 0: field \"Objects\": every prop names its template"},
+        BadTable{"StepRemoved", [](json& t) { t["levels"][4]["steps"].erase("5"); },
+                 "levels.json: level 4: field \"steps\": step 5 advance: missing, but step 4 "
+                 "arrival leads there"},
+        BadTable{"MisspelledButton",
+                 [](json& t) { t["levels"][0]["steps"]["1"]["arrival"][0] = "button Pullbuton"; },
+                 "levels.json: level 0: step 1: field \"arrival\"[0]: no task button is named "
+                 "\"Pullbuton\""},
+        BadTable{"WorkingPointPastTheEnd",
+                 [](json& t) {
+                     t["levels"][2]["steps"]["9"]["advance"][1] = "marker WorkingPoints[3]";
+                 },
+                 "levels.json: level 2: step 9: field \"advance\"[1]: WorkingPoints[3] is past "
+                 "the end: the level has 3"},
+        BadTable{"DoorPastTheEnd",
+                 [](json& t) { t["levels"][7]["steps"]["6"]["advance"][0] = "marker DoorPosition[3]"; },
+                 "levels.json: level 7: step 6: field \"advance\"[0]: DoorPosition[3] is past "
+                 "the end: the ambulance has doors 0 to 2"},
+        BadTable{"UnknownObject",
+                 [](json& t) { t["levels"][15]["steps"]["3"]["arrival"][0] = "show object Rangr"; },
+                 "levels.json: level 15: step 3: field \"arrival\"[0]: the level has no object "
+                 "\"Rangr\""},
+        BadTable{"UnknownOperation",
+                 [](json& t) { t["levels"][1]["steps"]["2"]["advance"][1] = "controls of"; },
+                 "levels.json: level 1: step 2: field \"advance\"[1]: unknown operation "
+                 "\"controls of\""},
+        BadTable{"StepNeverReached",
+                 [](json& t) {
+                     t["levels"][4]["steps"]["3"] = {{"advance", {"button StandUpButton"}}};
+                 },
+                 "levels.json: level 4: field \"steps\": step 3 advance: play never reaches it"},
+        BadTable{"StepLeadsNowhere",
+                 [](json& t) { t["levels"][4]["steps"]["5"]["advance"] = {"controls off"}; },
+                 "levels.json: level 4: field \"steps\": step 5 advance: leads nowhere (no "
+                 "marker, button, panel or end)"},
+        BadTable{"StepNumberNotANumber",
+                 [](json& t) { t["levels"][4]["steps"]["five"] = json::object(); },
+                 "levels.json: level 4: field \"steps\": \"five\" is not a step number"},
         BadTable{"NineteenLevels", [](json& t) { t["levels"].erase(19); },
                  "levels.json: field \"levels\": 19 levels, the game has 20"}),
     [](const auto& info) { return info.param.name; });
@@ -144,7 +194,7 @@ TEST(AmbulanceLevels, ScriptsReachTheStepsTheLevelsPlay) {
     const unsigned highest[20] = {7, 5, 15, 4, 6, 10, 4, 6, 6, 11,
                                   6, 6, 6,  6, 6, 3,  6, 3, 6, 6};
     for (int level = 0; level < 20; ++level)
-        EXPECT_EQ(NeedsOfLevel(level).highestStep, highest[level]) << "level " << level;
+        EXPECT_EQ(NeedsOfSteps(Shipped()[level].Steps).highestStep, highest[level]) << "level " << level;
 }
 
 }  // namespace

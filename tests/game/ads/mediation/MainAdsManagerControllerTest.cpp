@@ -76,6 +76,8 @@ TEST_F(MainAdsManagerControllerTest, HouseInterstitialIsTheFallBackOnceItsImages
     EXPECT_FALSE(house_interstitial_loaded()) << "not before the whole chain was read";
     AdIDs::is_ParsingDone = true;
     AdIDs::fullinters_firstload = true;
+    // Cached full-screen images mean cross-promotion is on; the overlay closes itself otherwise.
+    AdIDs::checkAdIcon = true;
     walks.clear();
     manager().show_AD_Inster_NOW(2);
     EXPECT_EQ(walks.back().fallback, "house interstitial");

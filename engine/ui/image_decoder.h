@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace render {
+namespace engine {
 
 inline constexpr int kMaxImageSide = 4096;
 
@@ -21,4 +21,4 @@ struct DecodedImage {
 // nullopt with `why` filled when the bytes are not a PNG or JPEG the window shows.
 std::optional<DecodedImage> decode_image(std::string_view bytes, std::string* why = nullptr);
 
-}  // namespace render
+}  // namespace engine

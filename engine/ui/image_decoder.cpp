@@ -1,5 +1,5 @@
 // stb_image with every format but PNG and JPEG compiled out.
-#include "render/image_decoder.h"
+#include "engine/ui/image_decoder.h"
 
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-namespace render {
+namespace engine {
 namespace {
 
 bool has_known_signature(std::string_view b) {
@@ -48,4 +48,4 @@ std::optional<DecodedImage> decode_image(std::string_view bytes, std::string* wh
     return out;
 }
 
-}  // namespace render
+}  // namespace engine

@@ -1,40 +1,24 @@
 // Downloaded picture bytes: PNG and JPEG decode; anything else, broken or huge, does not.
-#include "render/image_decoder.h"
+#include "engine/ui/image_decoder.h"
 
 #include <gtest/gtest.h>
 
-#include <stb_image_write.h>
+#include "support/test_images.h"
 
 namespace {
 
-void append_bytes(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<char*>(data), size_t(size));
-}
-
-std::string png_of(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> pixels(size_t(w) * h * 4, 255);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = r;
-        pixels[i + 1] = g;
-        pixels[i + 2] = b;
-    }
-    std::string out;
-    stbi_write_png_to_func(append_bytes, &out, w, h, 4, pixels.data(), w * 4);
-    return out;
-}
+using testing_support::jpeg_of;
+using testing_support::png_of;
 
 TEST(ImageDecoder, PngAndJpegDecode) {
-    const auto png = render::decode_image(png_of(3, 2, 200, 10, 30));
+    const auto png = engine::decode_image(png_of(3, 2, 200, 10, 30));
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 3);
     EXPECT_EQ(png->height, 2);
     EXPECT_EQ(png->rgba.size(), 3u * 2 * 4);
     EXPECT_EQ(png->rgba[0], 200);
 
-    std::vector<uint8_t> grey(16 * 16 * 3, 128);
-    std::string jpeg;
-    ASSERT_TRUE(stbi_write_jpg_to_func(append_bytes, &jpeg, 16, 16, 3, grey.data(), 90));
-    const auto decoded = render::decode_image(jpeg);
+    const auto decoded = engine::decode_image(jpeg_of(16, 16, 128));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 16);
 }
@@ -58,7 +42,7 @@ TEST(ImageDecoder, OtherAndBrokenBytesAreRefused) {
     };
     for (const auto& [bytes, why] : cases) {
         std::string found;
-        EXPECT_FALSE(render::decode_image(bytes, &found));
+        EXPECT_FALSE(engine::decode_image(bytes, &found));
         EXPECT_NE(found.find(why), std::string::npos) << found << " for " << bytes.size();
     }
 }
