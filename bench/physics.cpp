@@ -74,6 +74,8 @@ struct CityLevel {
 
 void BM_PhysicsStepCityLevel(benchmark::State& state) {
     CityLevel level;
+    // Counted from here, per run: not the settling steps, not the earlier repetitions.
+    Counter::heard = 0;
     for (auto _ : state) level.world.step(0.02);  // exactly one fixed step per frame
     state.counters["hooks/step"] =
         benchmark::Counter(double(Counter::heard), benchmark::Counter::kAvgIterations);

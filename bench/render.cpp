@@ -110,6 +110,8 @@ void render_frame(benchmark::State& state, int quality, int threads) {
         benchmark::Counter((process_cpu_seconds() - cpu_start) * 1e3 / double(state.iterations()));
     state.counters["meshes"] = s.stats.scene.meshes;
     state.counters["particles"] = s.stats.scene.particles;
+    state.counters["lights"] = s.stats.scene.lights;
+    state.counters["casters"] = s.stats.scene.shadow_casters;
     state.SetLabel("City " + std::to_string(s.level));
 }
 

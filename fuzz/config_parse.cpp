@@ -4,7 +4,9 @@
 // the parsing steps; anything else, or a sanitizer report, is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/ads/config/AdConfigApply.h"
 #include "game/ads/config/AdConfigDocument.h"
@@ -25,9 +27,13 @@ void apply_all_sources(std::string_view plain) {
     rules.rebuild_promotion_lists = [&] { AdIDs::Iconlist.assign(1, fields.ICON_AdA); };
     for (XMLType source : {XMLType::local, XMLType::Acount, XMLType::Global})
         rules.apply(document, source);
-    // Every list reads back to "null" past its end.
-    for (int list = 0; list < AdOrderHandler::list_count; ++list)
-        if (orders.get_NetworkName(list, 1 << 20) != "null") __builtin_trap();
+    // Every list reads back its own elements, then "null" just past its end, however long it is.
+    for (int list = 0; list < AdOrderHandler::list_count; ++list) {
+        const std::vector<std::string> elements = orders.elements(list);
+        const int end = static_cast<int>(elements.size());
+        if (end > 0 && orders.get_NetworkName(list, end - 1) != elements.back()) __builtin_trap();
+        if (orders.get_NetworkName(list, end) != "null") __builtin_trap();
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                        \
     X(PFNGLCOLORMASKPROC, ColorMask)                                        \
     X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                                \
+    X(PFNGLCULLFACEPROC, CullFace)                                          \
+    X(PFNGLFRONTFACEPROC, FrontFace)                                        \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                            \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                      \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                            \

@@ -1,5 +1,5 @@
-// The 3D pass: a depth pass from the sun into the shadow map, then the lit pass, then
-// particles.
+// The 3D pass: a depth pass from the sun into the shadow map, a depth-only pass and the lit
+// pass of the opaque meshes, the sky behind them, then see-through meshes and particles.
 #include "render/scene_renderer.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/fx/render_settings.h"
 #include "render/mesh_builder.h"
+#include "render/quality_presets.h"
 #include "render/ui_painter.h"
 
 namespace render {
@@ -28,6 +29,7 @@ layout(location = 6) in mat3 normal_matrix;
 layout(location = 9) in vec4 color_in;
 uniform mat4 view_proj;
 uniform mat4 light_view_proj;
+uniform float shadow_texel;  // one shadow-map texel, in metres
 out vec3 world_pos;
 out vec3 world_normal;
 out vec4 light_pos;
@@ -38,8 +40,9 @@ void main() {
     world_pos = w.xyz;
     world_normal = normal_matrix * normal;
     color = color_in;
-    // Looked up a little off the surface, so a face does not shadow itself in stripes.
-    light_pos = light_view_proj * (w + vec4(normalize(world_normal) * 0.12, 0.0));
+    // Looked up a texel and a half off the surface: enough that a face never shadows itself in
+    // stripes, little enough that a shadow starts at the feet that cast it.
+    light_pos = light_view_proj * (w + vec4(normalize(world_normal) * (1.5 * shadow_texel), 0.0));
     gl_Position = view_proj * (model * vec4(position, 1.0));
 }
 )";
@@ -65,10 +68,21 @@ uniform vec3 point_dir[POINT_LIGHTS];   // spot lights: where the cone points
 uniform float point_cone[POINT_LIGHTS]; // cosine of the cone's half angle; below -1 for none
 #endif
 out vec4 fragment;
+uniform float shadow_step;  // a texel in the map's 0..1 coordinates
 float shadow_at(vec3 p) {
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // One tap: the linear filter of the depth comparison already softens the edge.
-    return texture(shadow_map, vec3(p.xy, p.z - 0.0008));
+    // Each tap is already a filtered comparison of four texels.
+#if SHADOW_TAPS == 1
+    return texture(shadow_map, p);
+#else
+    float d = 0.75 * shadow_step;
+    return 0.25 * (texture(shadow_map, p + vec3(-d, -d, 0.0)) + texture(shadow_map, p + vec3(d, -d, 0.0)) +
+                   texture(shadow_map, p + vec3(-d, d, 0.0)) + texture(shadow_map, p + vec3(d, d, 0.0)));
+#endif
+#endif
 }
 void main() {
     vec3 n = normalize(world_normal);
@@ -89,7 +103,8 @@ void main() {
 #endif
     // A soft shoulder instead of a hard clip: bright sunlit faces keep their shading.
     vec3 c = 1.0 - exp(-1.6 * color.rgb * light);
-    float fog = smoothstep(far_clip * 0.55, far_clip, length(world_pos - eye));
+    // Thickening from a third of the way out, so the far clip is never a visible edge.
+    float fog = smoothstep(far_clip * 0.33, far_clip, length(world_pos - eye));
     fragment = vec4(mix(c, fog_color, fog), color.a);
 }
 )";
@@ -133,6 +148,36 @@ void main() {
 }
 )";
 
+// The sky, drawn after the opaque meshes over the pixels they left at the far plane: the
+// zenith colour high up, paling to the horizon, a darker band below it. The colour is worked
+// out per pixel and dithered, so the gradient shows no steps.
+const char* kSkyVertex = R"(#version 330 core
+uniform mat4 inverse_view_proj;
+out vec4 far_point;
+void main() {
+    // One triangle over the whole view, at the far plane.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    far_point = inverse_view_proj * vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec4 far_point;
+uniform vec3 eye;
+uniform vec3 zenith;
+uniform vec3 horizon;
+out vec4 fragment;
+void main() {
+    float up = normalize(far_point.xyz / far_point.w - eye).y;
+    vec3 c = up > 0.0 ? mix(horizon, zenith, pow(up, 0.6))
+                      : mix(horizon, horizon * 0.55, min(-up / 0.25, 1.0));
+    // Half a step of 8-bit colour either way breaks the gradient's steps into noise.
+    float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    fragment = vec4(c + (n - 0.5) / 255.0, 1.0);
+}
+)";
+
 glm::vec3 to_vec3(const engine::Vec3& v) { return {float(v.x), float(v.y), float(v.z)}; }
 glm::vec3 rgb(const engine::Color& c, double intensity = 1) {
     return {float(c.r * intensity), float(c.g * intensity), float(c.b * intensity)};
@@ -170,64 +215,49 @@ glm::mat4 model_matrix(const engine::Transform& t) {
     return glm::scale(glm::translate(glm::mat4(1), to_vec3(t.position())) * rotation, to_vec3(t.lossy_scale()));
 }
 
-// The sky's colour looking along `direction`: the zenith colour high up, paling to the
-// horizon, a darker band below it.
-constexpr float kSkyBandDepth = 0.25f;  // how far below the horizon the band darkens
-
-glm::vec3 sky_color(const glm::vec3& direction, const glm::vec3& zenith, const glm::vec3& horizon) {
-    const float up = glm::normalize(direction).y;
-    return up > 0 ? glm::mix(horizon, zenith, std::pow(up, 0.6f))
-                  : glm::mix(horizon, horizon * 0.55f, std::min(-up / kSkyBandDepth, 1.0f));
-}
-
-// Paints the sky as bands of scissored clears (a clear costs a fraction of drawing the same
-// pixels on a software renderer), each the colour seen through the band's middle.
-void paint_sky(const RenderTarget& target, const glm::mat4& inverse_view_proj, const glm::vec3& eye,
-               const glm::vec3& zenith, const glm::vec3& horizon) {
-    constexpr int kBands = 24;
-    gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    gl::Enable(GL_SCISSOR_TEST);
-    for (int b = 0; b < kBands; ++b) {
-        const int y0 = target.height * b / kBands, y1 = target.height * (b + 1) / kBands;
-        if (y1 <= y0) continue;
-        const float ndc_y = -1 + 2.0f * (y0 + y1) / 2 / target.height;
-        const glm::vec4 far = inverse_view_proj * glm::vec4(0, ndc_y, 1, 1);
-        const glm::vec3 c = sky_color(glm::vec3(far) / far.w - eye, zenith, horizon);
-        gl::ClearColor(c.x, c.y, c.z, 1);
-        gl::Scissor(target.x, target.y + y0, target.width, y1 - y0);
-        gl::Clear(GL_COLOR_BUFFER_BIT);
-    }
-    gl::Disable(GL_SCISSOR_TEST);
-}
-
 }  // namespace
 
 struct SceneRenderer::Item {
     int mesh;
     bool opaque;
     bool casts_shadow;
+    bool culled;  // shows its outside only: closed, and not mirrored
     glm::mat4 model;
     glm::vec3 center;
     float radius;
     glm::vec4 color;
 };
 
-// One instanced draw: items [first, first + count) share a mesh, opacity and shadow casting.
+// One instanced draw: items [first, first + count) share a mesh, opacity, shadow casting and
+// face culling.
 struct SceneRenderer::Run {
     int mesh;
     bool opaque;
     bool casts_shadow;
+    bool culled;
     size_t first;
     size_t count;
 };
 
+namespace {
+
+// The lit programs by shadow filtering: none, one tap, four taps.
+constexpr int kShadowTaps[3] = {0, 1, 4};
+int taps_index(int taps) { return taps <= 0 ? 0 : taps == 1 ? 1 : 2; }
+
+}  // namespace
+
 SceneRenderer::SceneRenderer() {
-    for (size_t n = 0; n <= kMaxPointLights; ++n) {
-        const std::string fragment = "#version 330 core\n#define POINT_LIGHTS " + std::to_string(n) + "\n" + kLitFragment;
-        lit_[n] = std::make_unique<Shader>(kLitVertex, fragment.c_str());
-    }
+    for (int t = 0; t < 3; ++t)
+        for (size_t n = 0; n <= kMaxPointLights; ++n) {
+            const std::string fragment = "#version 330 core\n#define POINT_LIGHTS " + std::to_string(n) +
+                                         "\n#define SHADOW_TAPS " + std::to_string(kShadowTaps[t]) + "\n" +
+                                         kLitFragment;
+            lit_[t][n] = std::make_unique<Shader>(kLitVertex, fragment.c_str());
+        }
     depth_ = std::make_unique<Shader>(kDepthVertex, kDepthFragment);
     particle_ = std::make_unique<Shader>(kParticleVertex, kParticleFragment);
+    sky_ = std::make_unique<Shader>(kSkyVertex, kSkyFragment);
 
     for (int p = 0; p < 5; ++p) {
         const MeshData data = build_mesh(static_cast<engine::Primitive>(p));
@@ -251,23 +281,6 @@ SceneRenderer::SceneRenderer() {
         m.count = static_cast<GLsizei>(data.indices.size());
     }
 
-    gl::GenTextures(1, &shadow_map_);
-    gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                   GL_FLOAT, nullptr);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    gl::GenFramebuffers(1, &shadow_fbo_);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map_, 0);
-    gl::DrawBuffer(GL_NONE);
-    gl::ReadBuffer(GL_NONE);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-
     gl::GenBuffers(1, &instance_vbo_);
     gl::GenVertexArrays(1, &particle_vao_);
     gl::GenBuffers(1, &particle_vbo_);
@@ -279,6 +292,7 @@ SceneRenderer::SceneRenderer() {
         gl::VertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
         gl::EnableVertexAttribArray(a);
     }
+    gl::GenVertexArrays(1, &sky_vao_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -289,23 +303,81 @@ SceneRenderer::~SceneRenderer() {
     }
     gl::DeleteFramebuffers(1, &shadow_fbo_);
     gl::DeleteTextures(1, &shadow_map_);
+    use_scaled_frame(0, 0);
     gl::DeleteBuffers(1, &instance_vbo_);
     gl::DeleteBuffers(1, &particle_vbo_);
     gl::DeleteVertexArrays(1, &particle_vao_);
+    gl::DeleteVertexArrays(1, &sky_vao_);
+}
 
+void SceneRenderer::use_shadow_map(int size) {
+    if (size == shadow_map_size_) return;
+    if (!shadow_map_) {
+        gl::GenTextures(1, &shadow_map_);
+        gl::GenFramebuffers(1, &shadow_fbo_);
+    }
+    gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map_, 0);
+    gl::DrawBuffer(GL_NONE);
+    gl::ReadBuffer(GL_NONE);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadow_map_size_ = size;
+}
+
+void SceneRenderer::use_scaled_frame(int width, int height) {
+    if (width == scaled_width_ && height == scaled_height_) return;
+    if (scaled_fbo_) {
+        gl::DeleteRenderbuffers(1, &scaled_color_);
+        gl::DeleteRenderbuffers(1, &scaled_depth_);
+        gl::DeleteFramebuffers(1, &scaled_fbo_);
+        scaled_fbo_ = scaled_color_ = scaled_depth_ = 0;
+    }
+    scaled_width_ = width;
+    scaled_height_ = height;
+    if (width <= 0 || height <= 0) return;
+    gl::GenFramebuffers(1, &scaled_fbo_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, scaled_fbo_);
+    gl::GenRenderbuffers(1, &scaled_color_);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, scaled_color_);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaled_color_);
+    gl::GenRenderbuffers(1, &scaled_depth_);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, scaled_depth_);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaled_depth_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::draw_sky(const glm::mat4& inverse_view_proj, const glm::vec3& eye, const glm::vec3& zenith,
+                             const glm::vec3& horizon) {
+    sky_->use();
+    sky_->set("inverse_view_proj", inverse_view_proj);
+    sky_->set("eye", eye);
+    sky_->set("zenith", zenith);
+    sky_->set("horizon", horizon);
+    gl::BindVertexArray(sky_vao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& items, std::vector<float>& instances) {
     // Opaque first, see-through after, each grouped by mesh.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::tie(b.opaque, a.mesh, a.casts_shadow) < std::tie(a.opaque, b.mesh, b.casts_shadow);
+        return std::tie(b.opaque, a.mesh, a.casts_shadow, a.culled) < std::tie(a.opaque, b.mesh, b.casts_shadow, b.culled);
     });
     std::vector<Run> runs;
     size_t index = instances.size() / kInstanceFloats;
     for (const Item& item : items) {
         if (runs.empty() || runs.back().mesh != item.mesh || runs.back().opaque != item.opaque ||
-            runs.back().casts_shadow != item.casts_shadow)
-            runs.push_back({item.mesh, item.opaque, item.casts_shadow, index, 0});
+            runs.back().casts_shadow != item.casts_shadow || runs.back().culled != item.culled)
+            runs.push_back({item.mesh, item.opaque, item.casts_shadow, item.culled, index, 0});
         ++runs.back().count;
         ++index;
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -319,6 +391,11 @@ std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& item
 void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque) {
     for (const Run& run : runs) {
         if (shadow_pass ? !run.casts_shadow : run.opaque != opaque) continue;
+        // See-through meshes show their far side through the near one.
+        if (run.culled && opaque)
+            gl::Enable(GL_CULL_FACE);
+        else
+            gl::Disable(GL_CULL_FACE);
         const GpuMesh& m = meshes_[run.mesh];
         gl::BindVertexArray(m.vao);
         gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
@@ -335,13 +412,24 @@ void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bo
     }
 }
 
-SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& target) {
+SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& window_target) {
     SceneStats stats;
+    const QualityPreset& preset = current_quality_preset();
     engine::Camera* camera = engine::Camera::main();
     const engine::Color background = camera ? camera->background : engine::Camera().background;
     const engine::MaterialRef sky = camera ? engine::render_settings().skybox : nullptr;
     const glm::vec3 zenith = sky && sky->has_property("_Color") ? rgb(sky->color()) : glm::vec3(0.32f, 0.55f, 0.9f);
     const glm::vec3 horizon = glm::mix(zenith, glm::vec3(1.0f), 0.55f);
+
+    // Below full scale the scene draws into a smaller frame, scaled up onto the window's at the end.
+    RenderTarget target = window_target;
+    const bool scaled = preset.render_scale < 1 && camera;
+    if (scaled) {
+        target = {0, 0, 0, std::max(1, int(window_target.width * preset.render_scale)),
+                  std::max(1, int(window_target.height * preset.render_scale))};
+        use_scaled_frame(target.width, target.height);
+        target.framebuffer = scaled_fbo_;
+    }
     gl::ClearColor(float(background.r), float(background.g), float(background.b), 1);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthMask(GL_TRUE);
@@ -350,37 +438,22 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     gl::Viewport(target.x, target.y, target.width, target.height);
     gl::Enable(GL_SCISSOR_TEST);
     gl::Scissor(target.x, target.y, target.width, target.height);
-    // A sky paints every pixel's colour itself.
+    // A sky paints every pixel the meshes leave.
     gl::Clear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Disable(GL_SCISSOR_TEST);
     if (!camera) return stats;
 
-    // Gather what is to be drawn, with a bounding sphere each for culling.
-    std::vector<Item> items;
-    for (const engine::Object* o : world.objects()) {
-        if (!o->active_in_hierarchy() || o->is_destroying()) continue;
-        for (const engine::MeshRenderer* r : o->get_components<engine::MeshRenderer>()) {
-            if (!r->is_live()) continue;
-            const engine::Vec3 s = o->transform().lossy_scale();
-            if (s.x == 0 || s.y == 0 || s.z == 0) continue;
-            const engine::MaterialRef m = r->shared_material();
-            const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
-            const int mesh = static_cast<int>(r->primitive);
-            const glm::mat4 model = model_matrix(o->transform());
-            const float radius = glm::length(kHalfExtents[mesh] * glm::abs(to_vec3(s)));
-            items.push_back({mesh, c.w >= 1, r->cast_shadows, model, glm::vec3(model[3]), radius, c});
-        }
-    }
+    // The draw distance: the camera's far clip, or the preset's when that is nearer.
+    const float far_clip = std::min(float(camera->far_clip), preset.draw_distance);
     const engine::Transform& ct = camera->transform();
     const glm::vec3 eye = to_vec3(ct.position()), forward = to_vec3(ct.forward()), up = to_vec3(ct.up());
     const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
-    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(float(camera->field_of_view)), float(target.width) / float(target.height),
-                                                 float(camera->near_clip), float(camera->far_clip));
+    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(float(camera->field_of_view)),
+                                                 float(target.width) / float(target.height), float(camera->near_clip), far_clip);
     const glm::mat4 view_proj = proj * view;
-    if (sky) paint_sky(target, glm::inverse(view_proj), eye, zenith, horizon);
 
     // The sun: the first live directional light, or a default one from above and behind.
-    // Point and spot lights: the ones nearest the camera.
+    // Point and spot lights: the ones nearest the camera, as many as the preset allows.
     glm::vec3 sun_dir = to_vec3(engine::normalized(engine::quat_euler(50, -30, 0) * engine::vec_forward));
     glm::vec3 sun_color(1.0f, 0.96f, 0.9f);
     std::vector<const engine::Light*> points;
@@ -398,9 +471,11 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     const auto distance_to_eye = [&eye](const engine::Light* l) { return glm::length(to_vec3(l->transform().position()) - eye); };
     std::sort(points.begin(), points.end(),
               [&](const engine::Light* a, const engine::Light* b) { return distance_to_eye(a) < distance_to_eye(b); });
-    if (points.size() > kMaxPointLights) points.resize(kMaxPointLights);
+    points.resize(std::min(points.size(), std::min(kMaxPointLights, size_t(preset.lights))));
+    stats.lights = static_cast<int>(points.size());
 
     // The shadowed square follows the view, centred a little ahead of the camera.
+    const bool shadows = preset.shadow_map_size > 0;
     const glm::vec3 focus = eye + forward * (kShadowExtent * 0.6f);
     const glm::vec3 light_up = std::abs(sun_dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     const glm::mat4 light_view_proj = glm::orthoLH_NO(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1.0f, 400.0f) *
@@ -409,27 +484,49 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     // What each view sees: the camera its frustum, the sun its shadowed box (casters only).
     const Frustum camera_view(view_proj), sun_view(light_view_proj);
     std::vector<Item> seen, casters;
-    for (const Item& item : items) {
-        if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
-        if (item.casts_shadow && sun_view.sees(item.center, item.radius)) casters.push_back(item);
+    for (const engine::Object* o : world.objects()) {
+        if (!o->active_in_hierarchy() || o->is_destroying()) continue;
+        for (const engine::MeshRenderer* r : o->get_components<engine::MeshRenderer>()) {
+            if (!r->is_live()) continue;
+            const engine::Vec3 s = o->transform().lossy_scale();
+            if (s.x == 0 || s.y == 0 || s.z == 0) continue;
+            const engine::MaterialRef m = r->shared_material();
+            const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
+            const int mesh = static_cast<int>(r->primitive);
+            const glm::mat4 model = model_matrix(o->transform());
+            const float radius = glm::length(kHalfExtents[mesh] * glm::abs(to_vec3(s)));
+            const bool culled = r->primitive != engine::Primitive::plane && glm::determinant(glm::mat3(model)) > 0;
+            const Item item{mesh, c.w >= 1, r->cast_shadows, culled, model, glm::vec3(model[3]), radius, c};
+            if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
+            if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) casters.push_back(item);
+        }
     }
     stats.meshes = static_cast<int>(seen.size());
+    stats.shadow_casters = static_cast<int>(casters.size());
     std::vector<float> instances;
     const std::vector<Run> runs = make_runs(seen, instances);
     const std::vector<Run> shadow_runs = make_runs(casters, instances);
     gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
     gl::BufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(float), instances.data(), GL_STREAM_DRAW);
 
-    // Shadow pass.
-    gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
-    gl::Viewport(0, 0, kShadowMapSize, kShadowMapSize);
-    gl::Clear(GL_DEPTH_BUFFER_BIT);
-    gl::Enable(GL_POLYGON_OFFSET_FILL);
-    gl::PolygonOffset(2.0f, 4.0f);
+    // Closed meshes show only their outside. The shadow map keeps their sides turned away from
+    // the sun, so a lit face never compares against its own depth (no acne), while a shadow
+    // still starts where the caster meets the ground.
+    gl::FrontFace(GL_CW);
     depth_->use();
-    depth_->set("view_proj", light_view_proj);
-    draw_runs(shadow_runs, true, true);
-    gl::Disable(GL_POLYGON_OFFSET_FILL);
+    if (shadows) {
+        use_shadow_map(preset.shadow_map_size);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
+        gl::Viewport(0, 0, preset.shadow_map_size, preset.shadow_map_size);
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+        gl::Enable(GL_POLYGON_OFFSET_FILL);
+        gl::PolygonOffset(1.0f, 2.0f);
+        depth_->set("view_proj", light_view_proj);
+        gl::CullFace(GL_FRONT);
+        draw_runs(shadow_runs, true, true);
+        gl::CullFace(GL_BACK);
+        gl::Disable(GL_POLYGON_OFFSET_FILL);
+    }
 
     // Depth first, so the costly lit shading runs once a pixel, for the nearest surface.
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -442,15 +539,18 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
     // Lit pass.
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
-    Shader& lit = *lit_[points.size()];
+    Shader& lit = *lit_[taps_index(shadows ? preset.shadow_taps : 0)][points.size()];
     lit.use();
     lit.set("view_proj", view_proj);
     lit.set("light_view_proj", light_view_proj);
+    const float texel = shadows ? 2 * kShadowExtent / float(preset.shadow_map_size) : 0.0f;
+    lit.set("shadow_texel", texel);
+    lit.set("shadow_step", shadows ? 1.0f / float(preset.shadow_map_size) : 0.0f);
     lit.set("sun_dir", sun_dir);
     lit.set("sun_color", sun_color);
     lit.set("ambient", rgb(engine::render_settings().ambient));
     lit.set("eye", eye);
-    lit.set("far_clip", float(camera->far_clip));
+    lit.set("far_clip", far_clip);
     // With a sky the distance fades into its horizon, else into the camera's background.
     lit.set("fog_color", sky ? horizon : rgb(background));
     lit.set("shadow_map", 0);
@@ -471,23 +571,44 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& t
         lit.set_array("point_dir", point_dir, static_cast<int>(points.size()));
     }
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
+    gl::BindTexture(GL_TEXTURE_2D, shadows ? shadow_map_ : 0);
     draw_runs(runs, false, true);
+    gl::Disable(GL_CULL_FACE);
+
+    // The sky fills what the opaque meshes left at the far plane.
+    if (sky) draw_sky(glm::inverse(view_proj), eye, zenith, horizon);
+
     gl::DepthFunc(GL_LESS);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    lit.use();
     draw_runs(runs, false, false);
-    stats.particles = draw_particles(world, view_proj, to_vec3(ct.right()), up);
+    stats.particles = draw_particles(world, view_proj, to_vec3(ct.right()), up, preset.particle_share);
     gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+
+    if (scaled) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scaled_fbo_);
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, window_target.framebuffer);
+        gl::BlitFramebuffer(0, 0, target.width, target.height, window_target.x, window_target.y,
+                            window_target.x + window_target.width, window_target.y + window_target.height,
+                            GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, window_target.framebuffer);
+        gl::Viewport(window_target.x, window_target.y, window_target.width, window_target.height);
+    }
     return stats;
 }
 
 int SceneRenderer::draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
-                                  const glm::vec3& up) {
+                                  const glm::vec3& up, float share) {
     std::vector<float> v;
     for (const engine::ParticleSystem* ps : world.find_objects_of_type<engine::ParticleSystem>()) {
         if (!ps->is_live()) continue;
-        for (const engine::Particle& p : ps->particles()) {
+        const auto& particles = ps->particles();
+        // An even spread of the share: particle i is drawn when the running count steps up.
+        for (size_t i = 0; i < particles.size(); ++i) {
+            if (std::floor((i + 1) * share) == std::floor(i * share)) continue;
+            const engine::Particle& p = particles[i];
             const float fade = p.lifetime > 0 ? float(std::clamp(1 - p.age / p.lifetime, 0.0, 1.0)) : 1.0f;
             const glm::vec3 c = to_vec3(p.position);
             for (auto [cx, cy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}})

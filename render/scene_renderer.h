@@ -1,8 +1,9 @@
 // Draws the 3D world as the showing camera sees it: every live mesh renderer's primitive in
 // its material colour, lit by the scene's directional light (or a default sun), its ambient
-// light and up to four point and spot lights, with a shadow map from the sun, a sky when the
-// scene has a sky material, a fade into the sky or background before the far clip, and
-// particles as camera-facing soft dots.
+// light and up to four point and spot lights, with a filtered shadow map from the sun, a sky
+// when the scene has a sky material, fog into the sky or background towards the far clip, and
+// particles as camera-facing soft dots. The engine's quality level picks how much of that is
+// drawn, and at what resolution (render/quality_presets.h).
 #pragma once
 
 #include <array>
@@ -23,11 +24,12 @@ struct RenderTarget {
 struct SceneStats {
     int meshes = 0;  // drawn in view, after culling
     int particles = 0;
+    int shadow_casters = 0;
+    int lights = 0;  // point and spot lights
 };
 
 class SceneRenderer {
 public:
-    static constexpr int kShadowMapSize = 1024;
     static constexpr float kShadowExtent = 40;  // half the side of the shadowed square, metres
     static constexpr size_t kMaxPointLights = 4;
 
@@ -36,8 +38,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the target's rect to the camera's background and draws; without a showing
-    // camera it only clears to the default background.
+    // Clears the target's rect to the camera's background and draws at the current quality
+    // level; without a showing camera it only clears to the default background.
     SceneStats draw(const engine::World& world, const RenderTarget& target);
 
 private:
@@ -54,12 +56,23 @@ private:
     // The shadow pass draws every shadow caster; the lit pass the opaque or see-through runs.
     void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque);
     int draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
-                       const glm::vec3& up);
+                       const glm::vec3& up, float share);
+    // The shadow map at `size` texels a side, made on first use.
+    void use_shadow_map(int size);
+    // The lowered-resolution frame the scene draws into before it is scaled up.
+    void use_scaled_frame(int width, int height);
+    void draw_sky(const glm::mat4& inverse_view_proj, const glm::vec3& eye, const glm::vec3& zenith,
+                  const glm::vec3& horizon);
 
     std::array<GpuMesh, 5> meshes_;
-    std::array<std::unique_ptr<Shader>, kMaxPointLights + 1> lit_;  // by point-light count
-    std::unique_ptr<Shader> depth_, particle_;
+    // By shadow filtering (none, one tap, four taps), then by point-light count.
+    std::array<std::array<std::unique_ptr<Shader>, kMaxPointLights + 1>, 3> lit_;
+    std::unique_ptr<Shader> depth_, particle_, sky_;
     GLuint shadow_fbo_ = 0, shadow_map_ = 0;
+    int shadow_map_size_ = 0;
+    GLuint scaled_fbo_ = 0, scaled_color_ = 0, scaled_depth_ = 0;
+    int scaled_width_ = 0, scaled_height_ = 0;
+    GLuint sky_vao_ = 0;
     GLuint instance_vbo_ = 0;
     GLuint particle_vao_ = 0, particle_vbo_ = 0;
 };

@@ -165,6 +165,9 @@ void Window::sync_audio() {
 
 std::vector<uint8_t> Window::read_pixels() const {
     std::vector<uint8_t> bottom_up(size_t(width_) * height_ * 4);
+    // Under load, threaded software rendering was seen handing back the previous frame for a
+    // frame made of clears alone; waiting for every queued command first rules that out.
+    gl::Finish();
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());

@@ -1,9 +1,15 @@
 #include "app/runner/Script.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/crypto/string_cipher.h"
+#include "engine/data/format_error.h"
 
 namespace runner {
 
@@ -26,6 +32,27 @@ std::string after_words(const std::string& text, size_t n) {
     return pos == std::string::npos ? "" : text.substr(pos);
 }
 
+namespace {
+
+// Messages quote a script's words, so a line must be text: no control bytes, valid UTF-8.
+void check_text(const std::string& line, int number) {
+    for (const char ch : line)
+        if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\t') || ch == 0x7f)
+            throw ScriptError(number, "not a text script: it holds control bytes");
+    try {
+        engine::StringCipher::check_utf8(line);
+    } catch (const engine::FormatError&) {
+        throw ScriptError(number, "not a text script: it is not UTF-8");
+    }
+}
+
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+}  // namespace
+
+ScriptError::ScriptError(int line, const std::string& what)
+    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + what : what), line_(line) {}
+
 std::vector<Command> parse_script(const std::string& source) {
     std::vector<Command> out;
     std::istringstream in(source);
@@ -33,6 +60,7 @@ std::vector<Command> parse_script(const std::string& source) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        check_text(line, number);
         // Only a whole line is a comment: "#icon" is a value a condition may compare with.
         const auto first = line.find_first_not_of(" \t");
         if (first != std::string::npos && line[first] == '#') continue;
@@ -51,10 +79,19 @@ std::vector<Command> parse_script(const std::string& source) {
 }
 
 std::vector<Command> read_script(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec) throw ScriptError(0, "cannot read " + name + ": " + ec.message());
+    if (std::filesystem::is_directory(status)) throw ScriptError(0, "cannot read " + name + ": it is a folder, not a script");
+    if (!std::filesystem::is_regular_file(status)) throw ScriptError(0, "cannot read " + name + ": not a regular file");
+    if (std::filesystem::file_size(file, ec) > kMaxScriptBytes)
+        throw ScriptError(0, "cannot read " + name + ": larger than 1 MiB, not a script");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(0, "cannot read the script " + file.string());
+    if (!in) throw ScriptError(0, "cannot read " + name + ": " + std::strerror(errno));
     std::stringstream buf;
     buf << in.rdbuf();
+    if (in.bad()) throw ScriptError(0, "cannot read " + name + ": " + std::strerror(errno));
     return parse_script(buf.str());
 }
 

@@ -11,8 +11,8 @@ namespace runner {
 
 class ScriptError : public std::runtime_error {
 public:
-    ScriptError(int line, const std::string& what)
-        : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
+    // Line 0: the script as a whole (it cannot be read); the message then names the file.
+    ScriptError(int line, const std::string& what);
     int line() const { return line_; }
 
 private:

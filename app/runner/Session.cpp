@@ -182,7 +182,7 @@ int Session::run() {
         commands_ = read_script(options_.script);
         for (const Command& c : commands_) check(c);
     } catch (const ScriptError& e) {
-        std::cerr << options_.script.string() << ": " << e.what() << "\n";
+        std::cerr << (e.line() > 0 ? options_.script.string() : "rescuebot run") << ": " << e.what() << "\n";
         return 2;
     }
 
@@ -210,6 +210,9 @@ int Session::run() {
     } catch (const ExpectationFailed& e) {
         std::cerr << e.what() << "\n";
         return 1;
+    } catch (const engine::StorageError& e) {
+        std::cerr << "rescuebot run: " << e.what() << "\n";
+        return 2;
     }
 
     const int log_listener = engine::add_log_listener([this](const engine::LogLine& l) {
@@ -262,6 +265,10 @@ int Session::run() {
         } catch (const ExpectationFailed& e) {
             std::cerr << e.what() << "\n";
             status = 1;
+        } catch (const engine::StorageError& e) {
+            // A settings write the script asked for failed: the run cannot say what it meant to.
+            std::cerr << "rescuebot run: " << e.what() << "\n";
+            status = 2;
         }
     }
     return status;

@@ -43,7 +43,8 @@ public:
 class Session {
 public:
     explicit Session(RunOptions options);
-    // 0: every expectation held; 1: one failed; 2: the script cannot be read.
+    // 0: every expectation held; 1: one failed; 2: the script cannot be read or a settings
+    // write failed.
     int run();
 
     // For commands that subsystems add.

@@ -7,12 +7,18 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/paths.h"
 
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine::web {
@@ -40,13 +46,30 @@ std::string percent_decode(std::string_view text) {
     return out;
 }
 
-bool is_inside(const std::filesystem::path& file, const std::filesystem::path& root) {
+// The path below `root`, component by component, when `path` (absolute, already normalised)
+// names something inside it; empty otherwise. The root may be written as given or resolved.
+std::vector<std::string> below(const std::filesystem::path& path, const std::filesystem::path& root) {
     std::error_code ec;
-    const auto canonical_root = std::filesystem::weakly_canonical(root, ec);
-    if (ec) return false;
-    const auto relative = file.lexically_relative(canonical_root);
-    return !relative.empty() && *relative.begin() != "..";
+    for (const std::filesystem::path& r : {root.lexically_normal(), std::filesystem::weakly_canonical(root, ec)}) {
+        if (r.empty()) continue;
+        const auto relative = path.lexically_relative(r);
+        if (relative.empty() || *relative.begin() == ".." || relative == ".") continue;
+        std::vector<std::string> parts;
+        for (const auto& part : relative) parts.push_back(part.string());
+        return parts;
+    }
+    return {};
 }
+
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int d) : fd(d) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+};
 
 long milliseconds(double seconds) {
     return std::max(1L, static_cast<long>(seconds * 1000.0));
@@ -136,23 +159,63 @@ private:
     }
 
     // Only the game's own packaged files and the data folder may be read: addresses come from
-    // downloaded configuration too, and must not reach anything else on the machine.
+    // downloaded configuration too, and must not reach anything else on the machine. The file
+    // is opened by walking from the allowed folder one name at a time, following no symbolic
+    // link, and what was opened is checked and read through that one descriptor: swapping a
+    // folder for a link between a check and the read reaches nothing outside.
     void read_file(const WebRequestPtr& request, const std::string& path, const WebLimits& limits) {
-        std::error_code ec;
-        const auto file = std::filesystem::weakly_canonical(path, ec);
-        if (ec || !path.starts_with('/') ||
-            !(is_inside(file, streaming_assets_path()) || is_inside(file, persistent_data_path())))
-            return settle(request, "refused: " + path +
-                                       " is outside the streaming assets and the data folder");
-        std::ifstream in(file, std::ios::binary);
-        if (!std::filesystem::is_regular_file(file, ec) || !in)
-            return settle(request, "file not found: " + path);
-        request->body_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (request->body_.size() > limits.max_bytes) {
-            request->body_.clear();
-            return settle(request, "file larger than " + std::to_string(limits.max_bytes) +
-                                       " bytes: " + path);
+        const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
+        std::vector<std::string> parts;
+        std::filesystem::path root;
+        if (path.starts_with('/'))
+            for (const std::filesystem::path& r : {streaming_assets_path(), persistent_data_path()})
+                if (parts = below(file, r); !parts.empty()) {
+                    root = r;
+                    break;
+                }
+        if (parts.empty())
+            return settle(request, "refused: " + path + " is outside the streaming assets and the data folder");
+
+        auto dir = std::make_unique<Descriptor>(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        for (std::size_t i = 0; dir->fd >= 0 && i + 1 < parts.size(); ++i)
+            dir = std::make_unique<Descriptor>(
+                ::openat(dir->fd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        // Non-blocking, so a pipe or a device opens at once and is refused below.
+        const Descriptor in(dir->fd < 0 ? -1
+                                        : ::openat(dir->fd, parts.back().c_str(),
+                                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (in.fd < 0) {
+            if (errno == ELOOP || errno == ENOTDIR)
+                return settle(request, "refused: " + path + " goes through a symbolic link or a non-folder");
+            return settle(request, "file not found: " + path + " (" + std::strerror(errno) + ")");
         }
+        struct stat st {};
+        if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode))
+            return settle(request, "refused: " + path + " is not a regular file");
+        if (static_cast<std::uintmax_t>(st.st_size) > limits.max_bytes)
+            return settle(request, "file larger than " + std::to_string(limits.max_bytes) + " bytes: " + path);
+
+        // Never more than the limit, and no longer than the request's time limit.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limits.total_seconds);
+        std::string body(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t used = 0;
+        for (;;) {
+            if (used == body.size()) {
+                if (body.size() >= limits.max_bytes + 1) break;
+                body.resize(std::min<std::size_t>(limits.max_bytes + 1, body.size() + 65536));
+            }
+            const ssize_t n = ::read(in.fd, body.data() + used, body.size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return settle(request, "cannot read " + path + ": " + std::strerror(errno));
+            if (n == 0) break;
+            used += static_cast<std::size_t>(n);
+            if (std::chrono::steady_clock::now() > deadline)
+                return settle(request, "reading " + path + " took longer than the time limit");
+        }
+        if (used > limits.max_bytes)
+            return settle(request, "file larger than " + std::to_string(limits.max_bytes) + " bytes: " + path);
+        body.resize(used);
+        request->body_ = std::move(body);
         settled_.push_back(request);
     }
 

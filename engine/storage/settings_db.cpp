@@ -4,10 +4,17 @@
 
 #include "engine/core/log.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <memory>
-#include <sqlite3.h>
+#include <random>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -16,6 +23,29 @@ namespace {
 struct DamagedFile : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Other processes on the same data folder hold its lock one write at a time; a write waits
+// for them with backoff, up to this long in all, before it is reported as failed.
+constexpr auto kBusyLimit = std::chrono::seconds(20);
+
+bool is_busy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Runs `step` until it returns something other than busy or the time is up; returns its last code.
+template <typename F>
+int with_backoff(F&& step) {
+    const auto deadline = std::chrono::steady_clock::now() + kBusyLimit;
+    auto pause = std::chrono::milliseconds(2);
+    std::minstd_rand jitter(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (;;) {
+        const int rc = step();
+        if (!is_busy(rc) || std::chrono::steady_clock::now() + pause > deadline) return rc;
+        std::this_thread::sleep_for(pause + std::chrono::milliseconds(jitter() % (pause.count() + 1)));
+        pause = std::min(pause * 2, std::chrono::milliseconds(200));
+    }
+}
 
 bool is_damage(int rc) {
     const int primary = rc & 0xff;
@@ -33,7 +63,11 @@ std::string describe(const std::filesystem::path& file) {
 
 void exec(sqlite3* db, const char* sql, const std::filesystem::path& file) {
     char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const int rc = with_backoff([&] {
+        sqlite3_free(error);
+        error = nullptr;
+        return sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    });
     if (rc == SQLITE_OK) return;
     const std::string message = error ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
@@ -49,11 +83,42 @@ void check_integrity(sqlite3* db, const std::filesystem::path& file) {
         return 0;
     };
     char* error = nullptr;
-    const int rc = sqlite3_exec(db, "PRAGMA quick_check", first_row, &verdict, &error);
+    const int rc = with_backoff([&] {
+        sqlite3_free(error);
+        error = nullptr;
+        verdict.clear();
+        return sqlite3_exec(db, "PRAGMA quick_check", first_row, &verdict, &error);
+    });
     const std::string message = error ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
     if (rc != SQLITE_OK) fail(rc, message, file);
     if (verdict != "ok") throw DamagedFile(verdict);
+}
+
+// A database of someone else's (other tables, or a prefs table of other columns) is no settings
+// file of ours: it is kept aside like a damaged one rather than blocking every start.
+void check_schema(sqlite3* db) {
+    std::string found;
+    auto rows = [](void* out, int, char** values, char**) {
+        auto& text = *static_cast<std::string*>(out);
+        text += std::string(values[0] ? values[0] : "") + ";";
+        return 0;
+    };
+    char* error = nullptr;
+    const int rc = with_backoff([&] {
+        sqlite3_free(error);
+        error = nullptr;
+        found.clear();
+        return sqlite3_exec(db,
+                            "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' "
+                            "UNION ALL SELECT 'column ' || name || ' ' || pk FROM pragma_table_info('prefs')",
+                            rows, &found, &error);
+    });
+    sqlite3_free(error);
+    if (rc != SQLITE_OK) return;  // the statements that follow report it
+    const bool empty = found.empty();
+    const bool ours = found == "table prefs;column key 1;column value 0;";
+    if (!empty && !ours) throw DamagedFile("not a settings database: it holds " + found);
 }
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -80,7 +145,7 @@ constexpr const char* companion_suffixes[] = {"", "-wal", "-shm", "-journal"};
 
 bool any_exists(const std::string& base) {
     for (const char* suffix : companion_suffixes)
-        if (std::filesystem::exists(base + suffix)) return true;
+        if (std::filesystem::exists(std::filesystem::symlink_status(base + suffix))) return true;
     return false;
 }
 
@@ -112,16 +177,28 @@ SettingsDb::~SettingsDb() {
 }
 
 void SettingsDb::connect() {
-    const int rc =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A link would have every write land wherever it points.
+    for (const char* suffix : companion_suffixes)
+        if (std::filesystem::is_symlink(file_.string() + suffix))
+            throw DamagedFile(file_.filename().string() + suffix + " is a symbolic link");
+    // Checked before SQLite opens it: opening a file it cannot write leaves a -shm beside it
+    // that later starts cannot use either.
+    const bool exists = std::filesystem::exists(file_);
+    if (::access(exists ? file_.c_str() : file_.parent_path().c_str(), W_OK) != 0)
+        throw StorageError(describe(file_) + ": " + (exists ? "the file" : "the data folder") +
+                           " is not writable: " + std::strerror(errno));
+    const int rc = sqlite3_open_v2(file_.c_str(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     try {
         if (rc != SQLITE_OK)
             throw StorageError(describe(file_) + ": cannot open: " +
                                (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
         sqlite3_extended_result_codes(db_, 1);
-        // A second process on the same folder holds the lock only for one write.
-        sqlite3_busy_timeout(db_, 2000);
+        // A second process on the same folder holds the lock only for one write; SQLite's own
+        // wait covers the common case, with_backoff the rest.
+        sqlite3_busy_timeout(db_, 250);
         check_integrity(db_, file_);
+        check_schema(db_);
         if (sqlite3_db_readonly(db_, "main") == 1)
             throw StorageError(describe(file_) + ": the file is read-only");
         exec(db_, "PRAGMA journal_mode=WAL", file_);
@@ -156,7 +233,7 @@ void SettingsDb::move_damaged_file_aside(const std::string& reason) {
         aside = base + "-" + std::to_string(n);
     for (const char* suffix : companion_suffixes) {
         const std::filesystem::path from = file_.string() + suffix;
-        if (!std::filesystem::exists(from)) continue;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from))) continue;
         std::error_code ec;
         std::filesystem::rename(from, aside + suffix, ec);
         if (ec)
@@ -204,9 +281,16 @@ void SettingsDb::write(std::string_view key, const PrefValue& value) {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    const int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
+    const int rc = with_backoff([&] {
+        const int step = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        return step;
+    });
     sqlite3_clear_bindings(upsert_);
+    if (is_busy(rc))
+        throw StorageError(describe(file_) + ": cannot store \"" + std::string(key) +
+                           "\": another process kept the data folder locked for more than " +
+                           std::to_string(kBusyLimit.count()) + " s");
     if (rc != SQLITE_DONE)
         throw StorageError(describe(file_) + ": cannot store \"" + std::string(key) +
                            "\": " + sqlite3_errmsg(db_));

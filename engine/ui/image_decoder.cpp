@@ -22,6 +22,24 @@ bool has_known_signature(std::string_view b) {
            (b.size() >= sizeof jpeg && std::memcmp(b.data(), jpeg, sizeof jpeg) == 0);
 }
 
+// The system's stb_image trusts a JPEG's Huffman table counts and writes past its 257-entry
+// size list when a table claims more than 256 codes; such a file is refused before decoding.
+// Entropy-coded data stuffs every 0xFF with a 0x00, so each 0xFF 0xC4 is a table segment.
+bool huffman_tables_fit(std::string_view b) {
+    // Past the end of the bytes the decoder reads zeros; so does this.
+    const auto byte = [&](size_t i) { return i < b.size() ? static_cast<unsigned char>(b[i]) : 0u; };
+    for (size_t at = b.find("\xff\xc4", 2); at != std::string_view::npos; at = b.find("\xff\xc4", at + 2)) {
+        const size_t end = at + 2 + (size_t(byte(at + 2)) << 8 | byte(at + 3));
+        for (size_t table = at + 4; table < end && table < b.size();) {
+            size_t codes = 0;
+            for (size_t i = 1; i <= 16; ++i) codes += byte(table + i);
+            if (codes > 256) return false;
+            table += 17 + codes;
+        }
+    }
+    return true;
+}
+
 std::optional<DecodedImage> fail(std::string* why, std::string text) {
     if (why) *why = std::move(text);
     return std::nullopt;
@@ -31,6 +49,7 @@ std::optional<DecodedImage> fail(std::string* why, std::string text) {
 
 std::optional<DecodedImage> decode_image(std::string_view bytes, std::string* why) {
     if (!has_known_signature(bytes)) return fail(why, "not a PNG or JPEG image");
+    if (bytes[0] == '\xff' && !huffman_tables_fit(bytes)) return fail(why, "unreadable image: bad Huffman table");
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
     int w = 0, h = 0, channels = 0;

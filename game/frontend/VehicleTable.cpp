@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/data/json.h"
@@ -46,12 +47,17 @@ std::vector<VehicleTable::Entry> ReadList(const engine::Json& j, const char* key
 }  // namespace
 
 VehicleTable VehicleTable::Load(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) Fail(name, "cannot be read");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Fail(file.string(), "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+VehicleTable VehicleTable::Parse(const std::string& text, const std::string& name) {
     engine::Json j;
     try {
-        j = engine::Json::parse(in);
+        j = engine::Json::parse(text);
     } catch (const engine::Json::exception& e) {
         Fail(name, std::string("not valid JSON: ") + e.what());
     }

@@ -20,6 +20,8 @@ struct VehicleTable {
 
     // Throws std::runtime_error: "FILE: ambulances[2]: field \"price\" ...".
     static VehicleTable Load(const std::filesystem::path& file);
+    // The same from text; `name` names it in the messages.
+    static VehicleTable Parse(const std::string& text, const std::string& name);
     // content/data/vehicles.json
     static VehicleTable LoadShipped();
 

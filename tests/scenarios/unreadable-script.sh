@@ -16,6 +16,24 @@ check 'scene RunnerDemo\n\n# comment\nwait soon\n' 'line 4'
 check 'expect state X ~= 3\n' 'line 1'
 check 'expect sky blue\n' 'unknown condition'
 check 'pref Coins 1.5\n' 'line 1'
-"$RESCUEBOT" run --script /nonexistent.scn --data "$DATA" 2>/dev/null
-[ $? -eq 2 ] || { echo "a missing script must be exit 2"; exit 1; }
+# Files that are no script at all: refused with the reason, and no raw byte of theirs printed.
+mkdir "$DATA/folder.scn"
+mkfifo "$DATA/pipe.scn"
+head -c 400 "$(command -v bash)" >"$DATA/binary.scn"
+printf 'scene \xff\xfe\n' >"$DATA/latin1.scn"
+printf 'scene RunnerDemo\n\033[2Jwait 1\n' >"$DATA/escape.scn"
+while IFS='|' read -r file want; do
+    err=$(timeout 10 "$RESCUEBOT" run --script "$file" --data "$DATA" 2>&1)
+    status=$?
+    [ "$status" -eq 2 ] || { echo "exit $status for $file"; exit 1; }
+    grep -qF "$want" <<<"$err" || { echo "message '$err' lacks '$want'"; exit 1; }
+    if LC_ALL=C grep -q '[^[:print:][:space:]]' <<<"$err"; then echo "raw bytes printed for $file"; exit 1; fi
+done <<TABLE
+/nonexistent.scn|cannot read /nonexistent.scn: No such file or directory
+$DATA/folder.scn|cannot read $DATA/folder.scn: it is a folder, not a script
+$DATA/pipe.scn|cannot read $DATA/pipe.scn: not a regular file
+$DATA/binary.scn|line 1: not a text script: it holds control bytes
+$DATA/latin1.scn|line 1: not a text script: it is not UTF-8
+$DATA/escape.scn|line 2: not a text script: it holds control bytes
+TABLE
 exit 0

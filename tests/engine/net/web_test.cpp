@@ -6,6 +6,8 @@
 #include "engine/platform/paths.h"
 #include "engine/storage/scratch_folder.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -194,6 +196,55 @@ TEST_F(WebTest, LocalFilesComeFromTheStreamingAssetsAndTheDataFolderOnly) {
         ASSERT_TRUE(request->done());
         EXPECT_EQ(request->is_error(), c.error) << request->error();
         EXPECT_EQ(request->text(), c.text);
+    }
+}
+
+TEST_F(WebTest, LocalFilesThatAreNotPlainFilesInsideAreRefusedAtOnce) {
+    ScratchFolder data, elsewhere;
+    engine::set_persistent_data_path(data.path());
+    engine::set_streaming_assets_path(data / "no-streaming");
+    std::ofstream(elsewhere / "secret.txt") << "secret";
+    std::filesystem::create_directory(elsewhere / "img");
+    std::ofstream(elsewhere / "img" / "icon.png") << "outside";
+    // A folder of the data folder swapped for a link to an outside one, a linked file, a pipe
+    // nobody writes to, a folder, and a sparse file far above the size limit.
+    std::filesystem::create_directory_symlink(elsewhere / "img", data / "img");
+    std::filesystem::create_symlink(elsewhere / "secret.txt", data / "linked.txt");
+    ASSERT_EQ(::mkfifo((data / "pipe.xml").c_str(), 0600), 0);
+    std::filesystem::create_directory(data / "folder.xml");
+    { std::ofstream(data / "sparse.bin"); }
+    std::filesystem::resize_file(data / "sparse.bin", std::uintmax_t{1} << 30);
+    std::ofstream(data / "small.txt") << "small";
+
+    engine::WebLimits limits;
+    limits.max_bytes = 1000;
+    const struct {
+        std::string name;
+        const char* error;
+    } cases[] = {
+        {"img/icon.png", "symbolic link"},
+        {"linked.txt", "symbolic link"},
+        {"pipe.xml", "not a regular file"},
+        {"folder.xml", "not a regular file"},
+        {"sparse.bin", "larger than 1000 bytes"},
+        {"missing.txt", "file not found"},
+        {"small.txt", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto started = Clock::now();
+        const auto request = web::get((data / c.name).string(), limits);
+        web::poll();
+        ASSERT_TRUE(request->done());
+        EXPECT_LT(Clock::now() - started, std::chrono::seconds(1));
+        if (!c.error) {
+            EXPECT_FALSE(request->is_error()) << request->error();
+            EXPECT_EQ(request->text(), "small");
+            continue;
+        }
+        EXPECT_TRUE(request->is_error());
+        EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
+        EXPECT_EQ(request->text(), "");
     }
 }
 

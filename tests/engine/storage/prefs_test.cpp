@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <poll.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,6 +151,16 @@ std::string damaged_database(const ScratchFolder& folder) {
     return bytes;
 }
 
+// A sound SQLite file made by `sql`: someone else's database.
+std::string foreign_database(const std::string& sql) {
+    ScratchFolder dir;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open((dir / "other.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+    return read_file(dir / "other.db");
+}
+
 TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheGameStartsFresh) {
     struct Case {
         const char* name;
@@ -159,6 +170,9 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheGameStartsFresh) {
         {"text file", "Coins=1800\nMode=2\n"},
         {"rubbish", std::string(10000, '\x7f')},
         {"header only", std::string("SQLite format 3\0", 16) + std::string(200, '\0')},
+        {"another program's tables", foreign_database("CREATE TABLE users (id INTEGER, name TEXT); "
+                                                      "INSERT INTO users VALUES (1, 'a')")},
+        {"prefs of other columns", foreign_database("CREATE TABLE prefs (k, v, w)")},
     };
     {
         ScratchFolder source;
@@ -232,6 +246,94 @@ TEST_F(PrefsTest, ASettingsPathThatIsNotAFileIsAnErrorAndNotMovedAside) {
     EXPECT_THROW(prefs::open(dir), engine::StorageError);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.db"));
     EXPECT_TRUE(damaged_copies(dir).empty());
+}
+
+TEST_F(PrefsTest, ASettingsFileThatIsALinkIsKeptAsideAndNeverWrittenThrough) {
+    prefs::reset();
+    ScratchFolder outside;
+    prefs::open(outside.path());
+    prefs::set_int("Coins", 5);
+    prefs::close();
+    const std::string outside_bytes = read_file(outside / "settings.db");
+    for (const char* own : {"settings.db", "settings.db-wal", "settings.db-shm"}) std::filesystem::remove(folder / own);
+    std::filesystem::create_symlink(outside / "settings.db", folder / "settings.db");
+
+    prefs::open(folder.path());
+    EXPECT_EQ(prefs::get_int("Coins"), 0);
+    prefs::set_int("Coins", 1800);
+    prefs::close();
+    EXPECT_EQ(read_file(outside / "settings.db"), outside_bytes);
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "settings.db"));
+    const auto copies = damaged_copies(folder.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(copies[0]));
+}
+
+// Runs `body` in a child process without root's right to write anywhere; its exit status.
+template <typename F>
+int as_unprivileged_child(F&& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(PrefsTest, AReadOnlyFileIsRefusedLeavingNothingAndWorksOnceWritable) {
+    prefs::set_int("Coins", 1800);
+    prefs::reset();
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder / "settings.db", std::filesystem::perms(0444));
+    for (const char* companion : {"settings.db-wal", "settings.db-shm"})
+        std::filesystem::remove(folder / companion);
+    const int status = as_unprivileged_child([&] {
+        try {
+            prefs::open(folder.path());
+        } catch (const engine::StorageError& e) {
+            return std::string(e.what()).find("not writable") != std::string::npos ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0) << "1: opened a file it cannot write; 2: another error";
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.db-shm"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.db-wal"));
+    EXPECT_TRUE(damaged_copies(folder.path()).empty());
+
+    std::filesystem::permissions(folder / "settings.db", std::filesystem::perms(0644));
+    prefs::open(folder.path());
+    EXPECT_EQ(prefs::get_int("Coins"), 1800);
+}
+
+TEST_F(PrefsTest, FourWritersOnOneFolderWaitForEachOtherAndLoseNothing) {
+    prefs::reset();
+    constexpr int kWriters = 4, kWrites = 150;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                prefs::open(folder.path());
+                for (int i = 0; i < kWrites; ++i) prefs::set_int("w" + std::to_string(w) + "-" + std::to_string(i), i);
+                prefs::close();
+            } catch (const engine::StorageError&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer gave up or died: " << status;
+    }
+    prefs::open(folder.path());
+    for (int w = 0; w < kWriters; ++w)
+        for (int i = 0; i < kWrites; ++i) ASSERT_EQ(prefs::get_int("w" + std::to_string(w) + "-" + std::to_string(i), -1), i);
 }
 
 TEST_F(PrefsTest, TheStoreFollowsTheDataFolder) {

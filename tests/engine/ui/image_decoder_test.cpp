@@ -5,6 +5,9 @@
 
 #include "support/test_images.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using testing_support::jpeg_of;
@@ -33,7 +36,12 @@ TEST(ImageDecoder, OtherAndBrokenBytesAreRefused) {
         huge[i + 3] = char(0x88);
     }
     const std::string png = png_of(4, 4, 1, 2, 3);
+    // A JPEG whose Huffman table claims more than 256 codes: the decoder wrote past its table.
+    std::ifstream file(RESCUEBOT_SOURCE_DIR "/tests/fixtures/images/oversized-huffman-table.jpg", std::ios::binary);
+    ASSERT_TRUE(file) << "the fixture cannot be read";
+    const std::string oversized_table{std::istreambuf_iterator<char>(file), {}};
     const std::pair<std::string, const char*> cases[] = {
+        {oversized_table, "bad Huffman table"},
         {"", "not a PNG or JPEG"},
         {"GIF89a\x01\x00\x01\x00", "not a PNG or JPEG"},
         {"<html>not found</html>", "not a PNG or JPEG"},
