@@ -5,6 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <iostream>
 #include <thread>
 
@@ -134,7 +137,26 @@ int run_script(render::Window& window, const PlayOptions& o) {
 
 }  // namespace
 
+// Why a game played by hand would be shown nowhere, or nothing when there is a display to
+// show it on. A screenshot or a script ends by itself and may draw off-screen.
+std::optional<std::string> missing_display() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy"))
+        return std::string("SDL_VIDEODRIVER=") + driver + " shows the game nowhere";
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!driver && !(x11 && *x11) && !(wayland && *wayland)) return std::string("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return std::nullopt;
+}
+
 int play(const PlayOptions& o) {
+    const bool by_hand = !o.screenshot && !o.script;
+    if (const auto why = by_hand ? missing_display() : std::nullopt) {
+        std::cerr << "rescuebot play: no display: " << *why
+                  << " (--screenshot FILE draws a picture without one; rescuebot autoplay lets the bot play)\n";
+        return 2;
+    }
+    std::optional<render::Window> window;
     try {
         render::WindowOptions wo;
         wo.width = o.width;
@@ -142,8 +164,19 @@ int play(const PlayOptions& o) {
         // A screenshot is drawn off-screen and heard by no one.
         wo.hidden = o.screenshot.has_value();
         wo.sound = !o.screenshot.has_value();
-        render::Window window(wo);
-        return o.script ? run_script(window, o) : run_free(window, o);
+        window.emplace(wo);
+        // With a display that cannot be opened SDL falls back to drivers that show nothing.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (by_hand && !(driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland")))
+            throw std::runtime_error(std::string("cannot open the display ") +
+                                     (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") + " (SDL chose the " +
+                                     (driver ? driver : "no") + " video driver)");
+    } catch (const std::exception& e) {
+        std::cerr << "rescuebot play: " << (by_hand ? "no display: " : "") << e.what() << "\n";
+        return 2;
+    }
+    try {
+        return o.script ? run_script(*window, o) : run_free(*window, o);
     } catch (const std::exception& e) {
         std::cerr << "rescuebot play: " << e.what() << "\n";
         return 2;

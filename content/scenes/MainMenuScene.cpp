@@ -97,7 +97,7 @@ void build_QN_MainMenu() {
                                                "button_glow", at(0, 0, bt->rect.size.x, bt->rect.size.y)));
         slide_in(&bt->object(), play ? 4 : 2, 0.1 * order++);
     }
-    promotion_icon(mainPanel, at(-800, 150, 220, 220), true);
+    promotion_icon(mainPanel, at(-830, 150, 200, 200), true);
 
     engine::Object* loading = panel("LoadingPanal", canvas, at(0, 0, 1920, 1080), false);
     menu->LoadingPanal = loading;

@@ -9,6 +9,12 @@ Object::Object(World& world, std::string name)
 
 Object::~Object() = default;
 
+void Object::set_name(std::string name) {
+    if (name == name_) return;
+    std::string old = std::exchange(name_, std::move(name));
+    world_.renamed(this, old);
+}
+
 Object* Object::parent() const {
     return transform_.parent() ? &transform_.parent()->object() : nullptr;
 }

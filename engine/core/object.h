@@ -20,7 +20,7 @@ public:
     ~Object() override;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag) { tag_ = std::move(tag); }
     bool compare_tag(std::string_view tag) const { return tag_ == tag; }
@@ -99,6 +99,7 @@ private:
 
     World& world_;
     std::string name_;
+    uint64_t order_ = 0;  // when it was created: objects() is in this order
     std::string tag_ = "Untagged";
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;

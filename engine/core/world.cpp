@@ -134,7 +134,9 @@ Entity* World::resolve(uint32_t index, uint32_t generation) const {
 Object* World::create_object(std::string name, Transform* parent) {
     auto* o = new Object(*this, std::move(name));
     register_entity(o);
+    o->order_ = next_object_order_++;
     objects_.push_back(o);
+    by_name_[o->name_].push_back(o);
     if (parent) {
         o->scene_id_ = parent->object().scene_id_;
         o->transform_.parent_ = parent;
@@ -180,11 +182,31 @@ void World::destroy_after(Object* o, double seconds) {
 
 void World::dont_destroy_on_load(Object* o) { o->transform_.root()->object().scene_id_ = -1; }
 
+const std::vector<Object*>& World::objects_named(std::string_view name) const {
+    static const std::vector<Object*> none;
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? none : it->second;
+}
+
+void World::renamed(Object* o, const std::string& old_name) {
+    forget_name(o, old_name);
+    auto& named = by_name_[o->name_];
+    named.insert(std::upper_bound(named.begin(), named.end(), o,
+                                  [](const Object* a, const Object* b) { return a->order_ < b->order_; }),
+                 o);
+}
+
+void World::forget_name(Object* o, const std::string& name) {
+    auto it = by_name_.find(name);
+    std::erase(it->second, o);
+    if (it->second.empty()) by_name_.erase(it);
+}
+
 Object* World::find_object(std::string_view name_or_path) const {
     const size_t slash = name_or_path.find('/');
     const std::string_view first = name_or_path.substr(0, slash);
-    for (Object* o : objects_) {
-        if (o->destroying_ || !o->active_in_hierarchy_ || o->name_ != first) continue;
+    for (Object* o : objects_named(first)) {
+        if (o->destroying_ || !o->active_in_hierarchy_) continue;
         if (slash == std::string_view::npos) return o;
         if (o->parent()) continue;
         Transform* t = o->transform_.find(name_or_path.substr(slash + 1));
@@ -592,7 +614,10 @@ void World::sweep() {
             for (auto& c : o->components_) release_slot(c.get());
             release_slot(o);
         }
-        for (Object* o : dying) delete o;
+        for (Object* o : dying) {
+            forget_name(o, o->name_);
+            delete o;
+        }
     }
 }
 

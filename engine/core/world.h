@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -80,6 +82,8 @@ public:
     // Tells this world from every earlier and later one of the process (handles carry it).
     uint32_t serial() const { return serial_; }
     const std::vector<Object*>& objects() const { return objects_; }
+    // The objects of that name, active or not, in the order of objects().
+    const std::vector<Object*>& objects_named(std::string_view name) const;
 
     // Finds see active objects only.
     Object* find_object(std::string_view name_or_path) const;
@@ -214,6 +218,14 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_slots_;
     std::vector<Object*> objects_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> by_name_;
+    uint64_t next_object_order_ = 1;
+    void renamed(Object* o, const std::string& old_name);
+    void forget_name(Object* o, const std::string& name);
     std::vector<Transform*> moved_transforms_;
     uint64_t participation_changes_ = 0;
     std::vector<Object*> doomed_;

@@ -25,15 +25,6 @@ constexpr std::array<std::string_view, 37> Names{
     "WayToFinish",      "StuntCarControlles", "RespawnVehicle", "start_stunt",
     "DrivingCarTrigger"};
 
-// Which (length, first letter) pairs a screen name has: a look passes over thousands of
-// objects, and this turns nearly all of them away without comparing a name.
-constexpr size_t LongestName = 32;
-constexpr auto MaybeName = [] {
-    std::array<std::array<bool, 128>, LongestName> maybe{};
-    for (std::string_view n : Names) maybe[n.size()][static_cast<unsigned char>(n[0]) & 127] = true;
-    return maybe;
-}();
-
 // The route guides: the drive back wins when both show; a stunt track has its own.
 constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", "WayToFinish"};
 
@@ -42,8 +33,6 @@ constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", 
 constexpr int64_t LookAgainFrames = 30;
 
 size_t IndexOf(std::string_view name) {
-    if (name.empty() || name.size() >= LongestName || !MaybeName[name.size()][static_cast<unsigned char>(name[0]) & 127])
-        return Names.size();
     return static_cast<size_t>(std::find(Names.begin(), Names.end(), name) - Names.begin());
 }
 
@@ -56,9 +45,10 @@ void Screen::look() {
     const int64_t frame = world.time().frame_count;
     if (looked_at_frame_ >= 0 && frame - looked_at_frame_ < LookAgainFrames) return;
     looked_at_frame_ = frame;
-    for (auto& list : by_name_) list.clear();
-    for (engine::Object* o : world.objects())
-        if (size_t i = IndexOf(o->name()); i < Names.size()) by_name_[i].push_back(o->ref());
+    for (size_t i = 0; i < Names.size(); ++i) {
+        by_name_[i].clear();
+        for (engine::Object* o : world.objects_named(Names[i])) by_name_[i].push_back(o->ref());
+    }
 }
 
 engine::Object* Screen::showing(std::string_view name) const {

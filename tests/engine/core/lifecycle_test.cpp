@@ -209,4 +209,26 @@ TEST_F(LifecycleTest, FindSeesActiveObjectsOnly) {
     EXPECT_EQ(find_with_tag("Player"), nullptr) << "a tag change is immediate";
 }
 
+// The world knows its objects by name as they are created, renamed and destroyed, always in
+// creation order, which is the order a find goes by.
+TEST_F(LifecycleTest, ObjectsByNameFollowRenamesAndDestruction) {
+    Object* first = create_object("Panel");
+    Object* second = create_object("Other");
+    Object* third = create_object("Panel");
+    using List = std::vector<Object*>;
+    EXPECT_EQ(world.objects_named("Panel"), (List{first, third}));
+    second->set_name("Panel");
+    EXPECT_EQ(world.objects_named("Panel"), (List{first, second, third})) << "by creation, not rename";
+    EXPECT_TRUE(world.objects_named("Other").empty());
+    first->set_active(false);
+    EXPECT_EQ(find_object("Panel"), second) << "the first active one of that name";
+    third->set_name("Renamed");
+    EXPECT_EQ(find_object("Renamed"), third);
+    destroy(second);
+    EXPECT_EQ(find_object("Panel"), nullptr) << "marked for destruction: no longer found";
+    world.step(0.001);
+    EXPECT_EQ(world.objects_named("Panel"), (List{first}));
+    EXPECT_TRUE(world.objects_named("Nobody").empty());
+}
+
 }  // namespace
