@@ -176,7 +176,7 @@ Object* buildBombAttackScene() {
     // from the scene's start.
     Object* rig = group("BombCamRig", root, {-10, 8, -50});
     Object* cam2 = camera("cam2", rig, {0, 0, 0}, {10, -6, -10}, true);
-    cam2->get_component<engine::Camera>()->depth -= 1;
+    cam2->require_component<engine::Camera>().depth -= 1;
     scene->cam2 = cam2;
     auto* cb = cam2->add_component<CameraBomb>();
     cb->targets = refs({launcher, launcher, scene->explosionPoints.at(1).get()});

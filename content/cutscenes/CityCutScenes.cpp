@@ -66,7 +66,7 @@ Object* buildCutScene1() {
     Object* fan = prim("CoolingFan", station, Primitive::cylinder, {0.2, 0.2, 0.2, 1}, {0, 3.1, 0},
                        {1.2, 0.05, 1.2});
     fan->add_component<FanRotate>()->speed = 6;
-    fan->get_component<FanRotate>()->RotateAxis = 1;
+    fan->require_component<FanRotate>().RotateAxis = 1;
     person("Worker", station, {-2.5, 0, -1.5}, 30, {0.9, 0.55, 0.1, 1});
 
     scene->SparkParticle = effect("SparkParticle", station, {0, 3.2, -1}, {1, 0.9, 0.4, 1}, 40);
@@ -133,7 +133,7 @@ Object* buildCutScene2() {
         runners[i] = person(i ? "Runner2" : "Runner1", root, {-9.0 + 3 * i, 0, 20}, 45,
                             {0.3, 0.6 + 0.2 * i, 0.3, 1}, false);
         spline(runners[i], {{-9.0 + 3 * i, 0, 20}, {-3.0 + i, 0, 27}}, 3, false);
-        runners[i]->get_component<engine::Animator>()->add_state(0, {"Running", 0.7, 1, true});
+        runners[i]->require_component<engine::Animator>().add_state(0, {"Running", 0.7, 1, true});
     }
     scene->Civilian = refs({flagger, runners[0], runners[1]});
     scene->Cameras = refs({
@@ -191,7 +191,7 @@ Object* buildCutScene3() {
     mount->transform().look_at(van->transform().transform_point({0, 1, 4}));
     auto* ride = mount->add_component<CameraAnimation>();
     ride->ThisCamera = scene->Cameras.at(3);
-    van->get_component<engine::SplineMove>()->on_waypoint(1, [ride] { ride->CameraAnim(); });
+    van->require_component<engine::SplineMove>().on_waypoint(1, [ride] { ride->CameraAnim(); });
     scene->PoliceMan = police_on_phone(root, {-6, 0, 48}, 60);
     scene->DoctorMan = doctor_room(root);
     ring_sound(root);
@@ -244,8 +244,8 @@ Object* buildCutScene4() {
     scene->carMat = speeding->transform()
                         .find("Body")
                         ->object()
-                        .get_component<engine::MeshRenderer>()
-                        ->shared_material();
+                        .require_component<engine::MeshRenderer>()
+                        .shared_material();
     scene->normalTexture = "CarBody";
     scene->breakTexture = "CarBodyDented";
     scene->Cameras = refs({

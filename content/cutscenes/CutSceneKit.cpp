@@ -64,7 +64,7 @@ T* ui(const std::string& name, engine::Object* parent, engine::Vec2 center, engi
 
 engine::Text* label(engine::Object* parent, const std::string& text, double size) {
     auto* t = ui<engine::Text>("Text", parent, {0, 0},
-                               parent->get_component<engine::UiElement>()->rect.size, {1, 1, 1, 1});
+                               parent->require_component<engine::UiElement>().rect.size, {1, 1, 1, 1});
     t->text = text;
     t->font_size = size;
     return t;

@@ -139,7 +139,7 @@ Object* buildTigerLionFight() {
     });
     scene->cam1 = camera("cam1", root, {-16, 6, -16}, {0, 1, 0}, true);
     scene->cam2 = camera("cam2", root, {14, 3, 10}, {0, 1, 0}, true);
-    scene->cam2->get_component<engine::Camera>()->depth -= 1;
+    scene->cam2->require_component<engine::Camera>().depth -= 1;
     Object* middle = group("FightCentre", root, {0, 1, 0});
     scene->cam3 = follow_camera("cam3", root, {6, 2.5, -9}, middle, false);
     return root;
@@ -233,7 +233,7 @@ Object* buildSheepStuck() {
         animal("Sheep", root, {-8, 0, -4}, 0, {0.92, 0.9, 0.85, 1}, 1.2, {"Walk", "Eat", "Run"});
     spline(sheep, {{-8, 0, -4}, {-2, 0, 2}, {0, 0, 4.5}}, 1.5, true)
         ->on_waypoint(2, [scene, sheep] {
-            sheep->get_component<SheepThings>()->Drinking();
+            sheep->require_component<SheepThings>().Drinking();
             scene->StartDoing();
         });
     sheep->add_component<SheepThings>();

@@ -475,8 +475,8 @@ void build_QN_GamePlay() {
     // The robot and the flying body wait hidden until play start, or the arrival at the
     // accident, shows them.
     g.Player = engine::instantiate("Player");
-    g.Player->get_component<RobotController>()->game = &g;
-    g.Player->get_component<engine::CharacterController>()->camera =
+    g.Player->require_component<RobotController>().game = &g;
+    g.Player->require_component<engine::CharacterController>().camera =
         g.PlayerCamera->get_component<engine::OrbitCamera>();
     g.Player->set_active(false);
     Object* flyingBody = engine::instantiate("FlyingAmbulance");

@@ -44,6 +44,8 @@ public:
     bool compare_tag(std::string_view tag) const { return object_->compare_tag(tag); }
     template <typename T>
     T* get_component() const { return object_->get_component<T>(); }
+    template <typename T>
+    T& require_component() const { return object_->require_component<T>(); }
     // The readable class name, for logs.
     std::string type_name() const;
 

@@ -3,13 +3,21 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
 namespace engine {
+
+class MissingComponent : public std::runtime_error {
+public:
+    MissingComponent(const std::string& object, const std::string& component)
+        : std::runtime_error("MissingComponent: \"" + object + "\" has no " + component) {}
+};
 
 class Component;
 class World;
@@ -52,6 +60,13 @@ public:
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !is_dead(c.get())) return t;
         return nullptr;
+    }
+    // The component of type T; a missing one throws MissingComponent naming this object and
+    // the type, which the hook guard logs.
+    template <typename T>
+    T& require_component() const {
+        if (T* t = get_component<T>()) return *t;
+        throw MissingComponent(path(), readable_type_name(typeid(T).name()));
     }
     template <typename T>
     std::vector<T*> get_components() const {

@@ -83,7 +83,7 @@ void VT_FlyingCarController::update() {
 
 void VT_FlyingCarController::Follow(engine::Object& body) {
     KR_GameManager& game = *KR_GameManager::instance;
-    game.VehicleMinimap->get_component<engine::Minimap>()->target = &body;
+    game.VehicleMinimap->require_component<engine::Minimap>().target = &body;
     // The driving camera shows whichever body is in use.
     if (game.VehicleCamera)
         if (auto* camera = game.VehicleCamera->get_component<engine::VehicleCamera>()) camera->target = &body;

@@ -12,7 +12,7 @@ void AutoType::on_enable() {
 
 engine::Routine AutoType::TypeText() {
     for (char c : message) {
-        get_component<engine::Text>()->text += c;
+        require_component<engine::Text>().text += c;
         co_await engine::seconds(letterPause);
     }
     if (okBt) okBt->set_active(true);

@@ -41,7 +41,7 @@ void StartImagecontroller::companyimagefadein() {
 }
 
 void StartImagecontroller::load_gameimage() {
-    startimage->get_component<engine::Image>()->sprite = GameImg;
+    startimage->require_component<engine::Image>().sprite = GameImg;
     Trigger("fadeout");
     invoke(&StartImagecontroller::gameimagefadein, 10);
 }
@@ -54,5 +54,5 @@ void StartImagecontroller::gameimagefadein() {
 void StartImagecontroller::On_NativeBanRun() { NativeBan->set_active(true); }
 
 void StartImagecontroller::Trigger(const char* name) {
-    startimage->get_component<engine::Animator>()->set_trigger(name);
+    startimage->require_component<engine::Animator>().set_trigger(name);
 }

@@ -37,7 +37,7 @@ void VT_LevelSelection::LevelsUnlocked() {
         Child(mode->offset + i, LockChild).set_active(false);
         Child(mode->offset + i, ChosenChild).set_active(false);
     }
-    Levels.at(mode->offset + current)->get_component<engine::ScalePulse>()->set_enabled(true);
+    Levels.at(mode->offset + current)->require_component<engine::ScalePulse>().set_enabled(true);
 }
 
 void VT_LevelSelection::ButtonHighlighters(int n) {

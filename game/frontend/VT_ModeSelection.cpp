@@ -53,5 +53,5 @@ void VT_ModeSelection::MissionsUnlocked() {
     const int n = std::min(engine::prefs::get_int(PrefKeys::ModeLock),
                            static_cast<int>(std::min(locks.size(), modesBt.size())));
     for (int i = 0; i < n; ++i) locks[i]->set_active(false);
-    if (n > 0) modesBt[n - 1]->get_component<engine::ScalePulse>()->set_enabled(true);
+    if (n > 0) modesBt[n - 1]->require_component<engine::ScalePulse>().set_enabled(true);
 }

@@ -38,12 +38,12 @@ void AmbulanceController::DoSomething() {
     KR_GameManager& game = *KR_GameManager::instance;
     // Whichever body reached the accident, the level's ground ambulance is parked.
     engine::Object& parked = *game.Ambulance;
-    auto& controller = *parked.get_component<AmbulanceController>();
+    auto& controller = parked.require_component<AmbulanceController>();
     const engine::Transform& pick = game.Level().vehiclePickPoint->transform();
     parked.transform().set_position(pick.position());
     parked.transform().set_rotation(pick.rotation());
-    parked.get_component<engine::Rigidbody>()->set_kinematic(true);
-    parked.get_component<engine::VehicleController>()->controllable = false;
+    parked.require_component<engine::Rigidbody>().set_kinematic(true);
+    parked.require_component<engine::VehicleController>().controllable = false;
 
     game.VehicleCamera->set_active(false);
     game.VehicleCanvas->set_active(false);

@@ -9,5 +9,5 @@
 void AssignMapTarget::on_enable() {
     // Vehicles built before the scene's mission controller have nothing to follow yet.
     if (engine::prefs::get_int(PrefKeys::Mode) == 3 || !KR_GameManager::instance) return;
-    KR_GameManager::instance->VehicleMinimap->get_component<engine::Minimap>()->target = &object();
+    KR_GameManager::instance->VehicleMinimap->require_component<engine::Minimap>().target = &object();
 }

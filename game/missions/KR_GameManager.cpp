@@ -32,7 +32,7 @@ constexpr double FillPerSecond = 0.1;
 constexpr double SweepFollow = 5;
 
 AmbulanceController& AmbulanceOf(const engine::Ref<engine::Object>& ambulance) {
-    return *ambulance->get_component<AmbulanceController>();
+    return ambulance->require_component<AmbulanceController>();
 }
 
 void Aim(const engine::Ref<engine::Object>& arrow, engine::Object* target) {
@@ -50,7 +50,7 @@ void PlaySound(engine::Object* holder) {
 }
 
 engine::ParticleSystem& Particles(const engine::Ref<engine::Object>& o) {
-    return *o->get_component<engine::ParticleSystem>();
+    return o->require_component<engine::ParticleSystem>();
 }
 
 void HideChild0(const engine::Ref<engine::Object>& o) {
@@ -94,7 +94,7 @@ int KR_GameManager::NextSoundIndex(int current, bool jungle) {
 
 // Through the robot object rather than the robot's own instance, which is set only once the
 // robot first runs: play start spawns the first marker in the frame it shows the robot.
-RobotController& KR_GameManager::Robot() const { return *Player->get_component<RobotController>(); }
+RobotController& KR_GameManager::Robot() const { return Player->require_component<RobotController>(); }
 
 void KR_GameManager::awake() { instance = this; }
 
@@ -116,7 +116,7 @@ void KR_GameManager::start() {
     Level().CutScene->set_active(true);
     if (LevelCount != 0) Audios.at(LevelCount)->set_active(true);
     soundCounter = LevelCount;
-    PlayerCamera->get_component<engine::OrbitCamera>()->target = Player;
+    PlayerCamera->require_component<engine::OrbitCamera>().target = Player;
     InstructionText->text = Level().levelInstruction;
 }
 
@@ -183,8 +183,8 @@ void KR_GameManager::NextWorking() {
     WorkingText->text = Level().WorkingText.at(WorkingCount);
     if (auto step = Level().Steps.find(WorkingCount); step != Level().Steps.end())
         RunStepOperations(*this, step->second.advance);
-    PlayerCanvas->transform().child(0)->object().get_component<engine::Joystick>()
-        ->set_binding_enabled(true);
+    PlayerCanvas->transform().child(0)->object().require_component<engine::Joystick>()
+        .set_binding_enabled(true);
 }
 
 void KR_GameManager::working() {
@@ -273,7 +273,7 @@ void KR_GameManager::AimRobotArrow(std::string_view tag) {
 }
 
 void KR_GameManager::SetOrbitCamera(double horizontal, double vertical) {
-    PlayerCamera->get_component<engine::OrbitCamera>()->set_angles(horizontal, vertical);
+    PlayerCamera->require_component<engine::OrbitCamera>().set_angles(horizontal, vertical);
 }
 
 void KR_GameManager::SetRobotYaw(double yaw) {
@@ -289,7 +289,7 @@ void KR_GameManager::SetRobotAnimator(const std::string& parameter, int value) {
 }
 
 void KR_GameManager::SetMinimapTarget(engine::Object* target) {
-    VehicleMinimap->get_component<engine::Minimap>()->target = target;
+    VehicleMinimap->require_component<engine::Minimap>().target = target;
 }
 
 const engine::Object& KR_GameManager::AmbulanceDoorPosition(int index) const {
@@ -373,7 +373,7 @@ void KR_GameManager::Cutting() {
 
 engine::Routine KR_GameManager::Cuttingwaiting() {
     co_await engine::seconds(1);
-    Level().Objects.at(0)->get_component<engine::Animator>()->set_bool("OpenDoor", true);
+    Level().Objects.at(0)->require_component<engine::Animator>().set_bool("OpenDoor", true);
     co_await engine::seconds(3);
     Level().Objects.at(2)->set_active(false);
     Level().Objects.at(3)->set_active(true);
@@ -404,7 +404,7 @@ engine::Routine KR_GameManager::PickPatientwaiting() {
 void KR_GameManager::Straitcher() {
     StraitcherButton->set_active(false);
     SetRobotControls(false);
-    AmbulanceOf(Ambulance).Straitcher->get_component<engine::Animator>()->set_bool("Straticher",
+    AmbulanceOf(Ambulance).Straitcher->require_component<engine::Animator>().set_bool("Straticher",
                                                                                  true);
     start_routine(Straitcherwaiting(3));
 }
@@ -413,7 +413,7 @@ void KR_GameManager::DoorOpenFun() {
     DoorOpenButton->set_active(false);
     AmbulanceController& ambulance = AmbulanceOf(Ambulance);
     ambulance.OpenDoors();
-    ambulance.Straitcher->get_component<engine::Animator>()->set_bool("Straticher", true);
+    ambulance.Straitcher->require_component<engine::Animator>().set_bool("Straticher", true);
     SetRobotControls(false);
     start_routine(Straitcherwaiting(2));
 }
@@ -423,7 +423,7 @@ engine::Routine KR_GameManager::Straitcherwaiting(double lastWait) {
     fadingPanel->set_active(true);
     AmbulanceOf(Ambulance).Patients.at(LevelCount)->set_active(true);
     RobotCarriedPatient()->set_active(false);
-    AmbulanceOf(Ambulance).Straitcher->get_component<engine::Animator>()->set_bool("Straticher",
+    AmbulanceOf(Ambulance).Straitcher->require_component<engine::Animator>().set_bool("Straticher",
                                                                                  false);
     co_await engine::seconds(4);
     AmbulanceOf(Ambulance).CloseDoors();
@@ -439,8 +439,8 @@ void KR_GameManager::DoorButtonFun() {
     VehicleCamera->set_active(true);
     VehicleCanvas->set_active(true);
     if (engine::Object* marker = engine::find_with_tag("WorkingCollider")) engine::destroy(marker);
-    Ambulance->get_component<engine::Rigidbody>()->set_kinematic(false);
-    Ambulance->get_component<engine::VehicleController>()->controllable = true;
+    Ambulance->require_component<engine::Rigidbody>().set_kinematic(false);
+    Ambulance->require_component<engine::VehicleController>().controllable = true;
     Hospital();
     AmbulanceController& ambulance = AmbulanceOf(Ambulance);
     ambulance.Arrow->set_active(true);

@@ -20,7 +20,7 @@ void PickGift::on_trigger_enter(engine::Collider& other) {
 void PickGift::Collect(engine::Object& effect) {
     transform().child(0)->object().set_active(false);
     transform().child(1)->object().set_active(false);
-    cubesound->get_component<engine::AudioSource>()->set_enabled(true);
+    cubesound->require_component<engine::AudioSource>().set_enabled(true);
     effect.set_active(true);
     invoke(&PickGift::WrapUp, kEffectSeconds);
 }

@@ -95,12 +95,12 @@ void RobotController::ArriveAtHospital(engine::Object& trigger) {
         return;
     }
     DisableMovementJoystick();
-    game->PlayerCanvas->transform().child(3)->object().get_component<engine::TouchButton>()->set_binding_enabled(false);
+    game->PlayerCanvas->transform().child(3)->object().require_component<engine::TouchButton>().set_binding_enabled(false);
     patient.at(game->LevelCount)->set_active(false);
     game->working();
     invoke(&RobotController::CallLevelComplete, kHandOverSeconds);
 }
 
 void RobotController::DisableMovementJoystick() {
-    game->PlayerCanvas->transform().child(0)->object().get_component<engine::Joystick>()->set_binding_enabled(false);
+    game->PlayerCanvas->transform().child(0)->object().require_component<engine::Joystick>().set_binding_enabled(false);
 }

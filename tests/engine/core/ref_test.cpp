@@ -1,9 +1,11 @@
-// Handles across worlds: a handle kept from one world is null in the next, even where the
-// new world reuses the very slot and generation for an object of another type.
+// Handles and components that are not there: a handle kept from one world is null in the next,
+// even where the new world reuses its slot, and a required component that is missing is an
+// error the hook guard logs, never a crash.
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "support/test_world.h"
 
 using namespace engine;
 
@@ -40,4 +42,33 @@ TEST(RefAcrossWorlds, AHandleFromAnEarlierWorldIsNullInANewOne) {
     // Handles made in the new world resolve as ever.
     EXPECT_EQ(Ref<Object>(lamp).get(), lamp);
     EXPECT_EQ(Ref<Horn>(horn).get(), horn);
+}
+
+namespace {
+
+class Driver : public Component {
+public:
+    int frames = 0;
+    void update() override {
+        ++frames;
+        require_component<Horn>();
+    }
+};
+
+class MissingComponentTest : public testing_support::WorldTest {};
+
+}  // namespace
+
+TEST_F(MissingComponentTest, IsAnErrorNamingObjectAndComponentAndTheFrameGoesOn) {
+    Object* car = create_object("Car");
+    Driver* driver = car->add_component<Driver>();
+    car->add_component<Wheel>();
+    EXPECT_EQ(car->require_component<Wheel>().turns, 7);
+    frames(2);
+    EXPECT_EQ(driver->frames, 2) << "the hook runs again next frame";
+    ASSERT_EQ(errors().size(), 2u);
+    const std::string error = errors()[0];
+    EXPECT_NE(error.find("MissingComponent: \"Car\" has no "), std::string::npos) << error;
+    EXPECT_TRUE(error.ends_with("Horn")) << error;
+    EXPECT_NE(error.find("Driver) update"), std::string::npos) << "the guard names the caller";
 }
