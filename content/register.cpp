@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/storage/prefs.h"
+#include "game/shared/PrefKeys.h"
 #include "engine/net/web.h"
 #include "engine/physics/physics.h"
 #include "game/shared/BuildSettings.h"
@@ -36,6 +37,7 @@ void begin_run(const std::filesystem::path& data) {
     reset_process_state();
     engine::clear_log();
     engine::prefs::open(data);
+    PrefKeys::CheckStoredRanges();
 }
 
 void reset_process_state() {

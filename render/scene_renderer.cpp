@@ -222,19 +222,21 @@ struct SceneRenderer::Item {
     bool opaque;
     bool casts_shadow;
     bool culled;  // shows its outside only: closed, and not mirrored
+    bool lit_by_points;  // within reach of a point or spot light
     glm::mat4 model;
     glm::vec3 center;
     float radius;
     glm::vec4 color;
 };
 
-// One instanced draw: items [first, first + count) share a mesh, opacity, shadow casting and
-// face culling.
+// One instanced draw: items [first, first + count) share a mesh, opacity, shadow casting, face
+// culling and whether point lights reach them.
 struct SceneRenderer::Run {
     int mesh;
     bool opaque;
     bool casts_shadow;
     bool culled;
+    bool lit_by_points;
     size_t first;
     size_t count;
 };
@@ -370,14 +372,16 @@ void SceneRenderer::draw_sky(const glm::mat4& inverse_view_proj, const glm::vec3
 std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& items, std::vector<float>& instances) {
     // Opaque first, see-through after, each grouped by mesh.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::tie(b.opaque, a.mesh, a.casts_shadow, a.culled) < std::tie(a.opaque, b.mesh, b.casts_shadow, b.culled);
+        return std::tie(b.opaque, a.mesh, a.casts_shadow, a.culled, a.lit_by_points) <
+               std::tie(a.opaque, b.mesh, b.casts_shadow, b.culled, b.lit_by_points);
     });
     std::vector<Run> runs;
     size_t index = instances.size() / kInstanceFloats;
     for (const Item& item : items) {
         if (runs.empty() || runs.back().mesh != item.mesh || runs.back().opaque != item.opaque ||
-            runs.back().casts_shadow != item.casts_shadow || runs.back().culled != item.culled)
-            runs.push_back({item.mesh, item.opaque, item.casts_shadow, item.culled, index, 0});
+            runs.back().casts_shadow != item.casts_shadow || runs.back().culled != item.culled ||
+            runs.back().lit_by_points != item.lit_by_points)
+            runs.push_back({item.mesh, item.opaque, item.casts_shadow, item.culled, item.lit_by_points, index, 0});
         ++runs.back().count;
         ++index;
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -388,9 +392,10 @@ std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& item
     return runs;
 }
 
-void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque) {
+void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque, PointLit lit) {
     for (const Run& run : runs) {
         if (shadow_pass ? !run.casts_shadow : run.opaque != opaque) continue;
+        if (lit != PointLit::any && run.lit_by_points != (lit == PointLit::reached)) continue;
         // See-through meshes show their far side through the near one.
         if (run.culled && opaque)
             gl::Enable(GL_CULL_FACE);
@@ -496,7 +501,11 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
             const glm::mat4 model = model_matrix(o->transform());
             const float radius = glm::length(kHalfExtents[mesh] * glm::abs(to_vec3(s)));
             const bool culled = r->primitive != engine::Primitive::plane && glm::determinant(glm::mat3(model)) > 0;
-            const Item item{mesh, c.w >= 1, r->cast_shadows, culled, model, glm::vec3(model[3]), radius, c};
+            const glm::vec3 center(model[3]);
+            const bool lit_by_points = std::any_of(points.begin(), points.end(), [&](const engine::Light* l) {
+                return glm::length(to_vec3(l->transform().position()) - center) < radius + float(l->range);
+            });
+            const Item item{mesh, c.w >= 1, r->cast_shadows, culled, lit_by_points, model, center, radius, c};
             if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
             if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) casters.push_back(item);
         }
@@ -539,40 +548,48 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     // Lit pass.
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
-    Shader& lit = *lit_[taps_index(shadows ? preset.shadow_taps : 0)][points.size()];
-    lit.use();
-    lit.set("view_proj", view_proj);
-    lit.set("light_view_proj", light_view_proj);
+    // Meshes no point light reaches are shaded without the light loop.
+    auto& programs = lit_[taps_index(shadows ? preset.shadow_taps : 0)];
     const float texel = shadows ? 2 * kShadowExtent / float(preset.shadow_map_size) : 0.0f;
-    lit.set("shadow_texel", texel);
-    lit.set("shadow_step", shadows ? 1.0f / float(preset.shadow_map_size) : 0.0f);
-    lit.set("sun_dir", sun_dir);
-    lit.set("sun_color", sun_color);
-    lit.set("ambient", rgb(engine::render_settings().ambient));
-    lit.set("eye", eye);
-    lit.set("far_clip", far_clip);
-    // With a sky the distance fades into its horizon, else into the camera's background.
-    lit.set("fog_color", sky ? horizon : rgb(background));
-    lit.set("shadow_map", 0);
     glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights], point_dir[kMaxPointLights];
     for (size_t i = 0; i < points.size(); ++i) {
         point_pos[i] = to_vec3(points[i]->transform().position());
         point_color[i] = rgb(points[i]->color, points[i]->intensity);
         point_dir[i] = glm::normalize(to_vec3(points[i]->transform().forward()));
-        const std::string index = "[" + std::to_string(i) + "]";
-        lit.set(("point_range" + index).c_str(), float(std::max(points[i]->range, 0.01)));
-        const bool spot = points[i]->type == engine::LightType::spot;
-        lit.set(("point_cone" + index).c_str(),
-                spot ? float(std::cos(glm::radians(std::clamp(points[i]->spot_angle, 1.0, 179.0) / 2))) : -2.0f);
     }
-    if (!points.empty()) {
-        lit.set_array("point_pos", point_pos, static_cast<int>(points.size()));
-        lit.set_array("point_color", point_color, static_cast<int>(points.size()));
-        lit.set_array("point_dir", point_dir, static_cast<int>(points.size()));
-    }
+    const auto use_lit = [&](Shader& lit, size_t lights) {
+        lit.use();
+        lit.set("view_proj", view_proj);
+        lit.set("light_view_proj", light_view_proj);
+        lit.set("shadow_texel", texel);
+        lit.set("shadow_step", shadows ? 1.0f / float(preset.shadow_map_size) : 0.0f);
+        lit.set("sun_dir", sun_dir);
+        lit.set("sun_color", sun_color);
+        lit.set("ambient", rgb(engine::render_settings().ambient));
+        lit.set("eye", eye);
+        lit.set("far_clip", far_clip);
+        // With a sky the distance fades into its horizon, else into the camera's background.
+        lit.set("fog_color", sky ? horizon : rgb(background));
+        lit.set("shadow_map", 0);
+        if (lights == 0) return;
+        for (size_t i = 0; i < lights; ++i) {
+            const std::string index = "[" + std::to_string(i) + "]";
+            lit.set(("point_range" + index).c_str(), float(std::max(points[i]->range, 0.01)));
+            const bool spot = points[i]->type == engine::LightType::spot;
+            lit.set(("point_cone" + index).c_str(),
+                    spot ? float(std::cos(glm::radians(std::clamp(points[i]->spot_angle, 1.0, 179.0) / 2))) : -2.0f);
+        }
+        lit.set_array("point_pos", point_pos, static_cast<int>(lights));
+        lit.set_array("point_color", point_color, static_cast<int>(lights));
+        lit.set_array("point_dir", point_dir, static_cast<int>(lights));
+    };
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadows ? shadow_map_ : 0);
-    draw_runs(runs, false, true);
+    use_lit(*programs[0], 0);
+    draw_runs(runs, false, true, PointLit::unreached);
+    Shader& lit = *programs[points.size()];
+    use_lit(lit, points.size());
+    draw_runs(runs, false, true, PointLit::reached);
     gl::Disable(GL_CULL_FACE);
 
     // The sky fills what the opaque meshes left at the far plane.

@@ -53,8 +53,10 @@ private:
     static constexpr int kInstanceFloats = 16 + 9 + 4;
     // Sorts `items` into runs and appends their instance data.
     static std::vector<Run> make_runs(std::vector<Item>& items, std::vector<float>& instances);
-    // The shadow pass draws every shadow caster; the lit pass the opaque or see-through runs.
-    void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque);
+    enum class PointLit { any, reached, unreached };
+    // The shadow pass draws every shadow caster; the lit pass the opaque or see-through runs,
+    // those that point lights reach or those they do not.
+    void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque, PointLit lit = PointLit::any);
     int draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
                        const glm::vec3& up, float share);
     // The shadow map at `size` texels a side, made on first use.

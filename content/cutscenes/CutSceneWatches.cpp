@@ -22,7 +22,7 @@ template <typename Scene>
 void watch_shown(const std::string& scene, const std::string& field,
                  engine::Ref<engine::Object> Scene::*member) {
     engine::watch_value(scene + "." + field, [member]() -> std::optional<std::string> {
-        const Scene* s = Scene::instance;
+        const Scene* s = Scene::instance.get();
         if (!s) return std::nullopt;
         const engine::Object* o = (s->*member).get();
         return engine::watch_text(o && o->active_self());

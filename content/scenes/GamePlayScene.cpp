@@ -34,6 +34,7 @@
 #include "game/flight/JoystickBindingOnOff.h"
 #include "game/flight/VT_FlyingCarController.h"
 #include "game/missions/AmbulanceLevels.h"
+#include "game/missions/TaskButtons.h"
 #include "game/missions/CheckForMode.h"
 #include "game/missions/FadeOverlay.h"
 #include "game/missions/KR_GameManager.h"
@@ -240,36 +241,39 @@ void BuildHud(Scene& s) {
 
     // Task buttons, each wired to its action. The door buttons hide themselves, as the
     // next step does not.
-    auto task = [&](const char* name, void (KR_GameManager::*action)(), bool hidesItself) {
-        engine::Button* b = Click(name, canvas, {650, -150}, nullptr, false);
+    using Field = Ref<Object> KR_GameManager::*;
+    auto task = [&](Field field, void (KR_GameManager::*action)(), bool hidesItself) {
+        engine::Button* b =
+            Click(std::string(TaskButtonName(field)), canvas, {650, -150}, nullptr, false);
         b->rect.size = {380, 120};
         Ref<Object> self = b->object().ref();
         b->on_click = [&g, action, hidesItself, self] {
             if (hidesItself) self->set_active(false);
             (g.*action)();
         };
-        return self;
+        g.*field = self;
     };
-    g.Pullbutton = task("Pullbutton", &KR_GameManager::PullButtonFun, false);
-    g.OpenVanDoor = task("OpenVanDoor", &KR_GameManager::GrabButtonFun, true);
-    g.PickInstrument = task("PickInstrument", &KR_GameManager::PickButtonFun, false);
-    g.CuttingButton = task("CuttingButton", &KR_GameManager::Cutting, false);
-    g.pickpatient = task("pickpatient", &KR_GameManager::PickPatientFun, false);
-    g.StraitcherButton = task("StraitcherButton", &KR_GameManager::Straitcher, false);
-    g.DoorButton = task("DoorButton", &KR_GameManager::DoorButtonFun, true);
-    g.StandtoSitButton = task("StandtoSitButton", &KR_GameManager::StandtositFun, false);
-    g.StandUpButton = task("StandUpButton", &KR_GameManager::StandUpFun, false);
-    g.DoorOpenButton = task("DoorOpenButton", &KR_GameManager::DoorOpenFun, false);
-    g.ActiveSprayButton = task("ActiveSprayButton", &KR_GameManager::ActiveSprayingFun, false);
-    g.VlcButton = task("VlcButton", &KR_GameManager::VlcPlayerFun, false);
-    g.PumpHeartButton = Hold("PumpHeartButton", canvas, {650, -150}, [&g] { g.PumpHeartFun(); },
-                             [&g] { g.PumheartFalse(); })
-                            ->object()
-                            .ref();
-    g.SprayingButton = Hold("SprayingButton", canvas, {650, -150}, [&g] { g.SprayingFun(); },
-                            [&g] { g.SprayingFalse(); })
-                           ->object()
-                           .ref();
+    auto held = [&](Field field, void (KR_GameManager::*press)(), void (KR_GameManager::*release)()) {
+        g.*field = Hold(std::string(TaskButtonName(field)), canvas, {650, -150},
+                        [&g, press] { (g.*press)(); }, [&g, release] { (g.*release)(); })
+                       ->object()
+                       .ref();
+    };
+    using G = KR_GameManager;
+    task(&G::Pullbutton, &G::PullButtonFun, false);
+    task(&G::OpenVanDoor, &G::GrabButtonFun, true);
+    task(&G::PickInstrument, &G::PickButtonFun, false);
+    task(&G::CuttingButton, &G::Cutting, false);
+    task(&G::pickpatient, &G::PickPatientFun, false);
+    task(&G::StraitcherButton, &G::Straitcher, false);
+    task(&G::DoorButton, &G::DoorButtonFun, true);
+    task(&G::StandtoSitButton, &G::StandtositFun, false);
+    task(&G::StandUpButton, &G::StandUpFun, false);
+    task(&G::DoorOpenButton, &G::DoorOpenFun, false);
+    task(&G::ActiveSprayButton, &G::ActiveSprayingFun, false);
+    task(&G::VlcButton, &G::VlcPlayerFun, false);
+    held(&G::PumpHeartButton, &G::PumpHeartFun, &G::PumheartFalse);
+    held(&G::SprayingButton, &G::SprayingFun, &G::SprayingFalse);
 }
 
 // The robot's on-foot controls: child 0 the movement stick, child 3 the touch button the

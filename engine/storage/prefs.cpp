@@ -1,10 +1,12 @@
 // The process-wide stored settings: a cache of every value in front of the settings database.
 #include "engine/storage/prefs.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/listener_list.h"
 #include "engine/platform/paths.h"
 
 #include <memory>
+#include <set>
 
 namespace engine::prefs {
 namespace {
@@ -14,6 +16,8 @@ struct Store {
     std::filesystem::path dir;
     PrefValues values;
     ListenerList<std::string_view, const PrefValue&> listeners;
+    std::map<std::string, IntRange, std::less<>> ranges;
+    std::set<std::string, std::less<>> reported;  // keys whose bad value was logged
 };
 
 Store& store() {
@@ -68,8 +72,25 @@ bool is_open() {
 }
 
 int get_int(std::string_view key, int default_value) {
-    const std::int32_t* value = find<std::int32_t>(key);
-    return value ? *value : default_value;
+    Store& s = opened();
+    const auto stored = s.values.find(key);
+    if (stored == s.values.end()) return default_value;
+    const std::int32_t* value = std::get_if<std::int32_t>(&stored->second);
+    const auto range = s.ranges.find(key);
+    if (range == s.ranges.end()) return value ? *value : default_value;
+    const IntRange& r = range->second;
+    if (value && *value >= r.min && *value <= r.max) return *value;
+    if (s.reported.emplace(key).second) {
+        const std::string found = value ? std::to_string(*value) : "the text \"" + std::get<std::string>(stored->second) + "\"";
+        debug_log("stored \"" + std::string(key) + "\" holds " + found + ", outside " + std::to_string(r.min) + " to " +
+                  std::to_string(r.max) + ": read as " + std::to_string(r.fallback));
+    }
+    return r.fallback;
+}
+
+void set_int_ranges(std::map<std::string, IntRange, std::less<>> ranges) {
+    store().ranges = std::move(ranges);
+    store().reported.clear();
 }
 
 void set_int(std::string_view key, int value) {
@@ -99,6 +120,7 @@ void remove_write_listener(int id) {
 void reset() {
     close();
     store().listeners.clear();
+    store().reported.clear();
 }
 
 } // namespace engine::prefs

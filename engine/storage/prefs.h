@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,17 @@ void set_int(std::string_view key, int value);
 std::string get_string(std::string_view key, std::string_view default_value = "");
 void set_string(std::string_view key, std::string_view value);
 bool has_key(std::string_view key);
+
+// What a stored integer may hold. A stored value outside it, or text where a number belongs
+// (a hand-edited save), reads as `fallback`, with one log line per key; a key never
+// written still reads the caller's default.
+struct IntRange {
+    int min;
+    int max;
+    int fallback = 0;
+};
+// The keys to check on every read; replaces any earlier table.
+void set_int_ranges(std::map<std::string, IntRange, std::less<>> ranges);
 
 // Called after each write is stored, with the key and the value written.
 using WriteListener = std::function<void(std::string_view key, const PrefValue& value)>;

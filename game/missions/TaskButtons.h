@@ -18,8 +18,12 @@ struct TaskButton {
     // Steps the counter moves after the action; 0 when the action ends the step table, -1
     // for a button no step script shows (the task actions show it themselves).
     int advance;
+    // Held down until its fill completes, rather than clicked.
+    bool held = false;
 };
 
 std::span<const TaskButton> TaskButtons();
 // Null for a name that is no task button.
 const TaskButton* FindTaskButton(std::string_view name);
+// The name of the button that field holds (the scene names each object after its field).
+std::string_view TaskButtonName(engine::Ref<engine::Object> KR_GameManager::*field);

@@ -7,7 +7,7 @@
 #include "game/scenes/SceneSteps.h"
 
 void AttendCall1::AttendCall() {
-    CutScene1& scene = scenes::Need(CutScene1::instance, "the CutScene1 on show");
+    CutScene1& scene = scenes::Need(CutScene1::instance.get(), "the CutScene1 on show");
     start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::Skip));
 }

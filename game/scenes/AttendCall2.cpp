@@ -7,7 +7,7 @@
 #include "game/scenes/SceneSteps.h"
 
 void AttendCall2::AttendCall() {
-    CutScene2& scene = scenes::Need(CutScene2::instance, "the CutScene2 on show");
+    CutScene2& scene = scenes::Need(CutScene2::instance.get(), "the CutScene2 on show");
     start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::Skip));
 }

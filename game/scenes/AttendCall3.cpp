@@ -7,7 +7,7 @@
 #include "game/scenes/SceneSteps.h"
 
 void AttendCall3::AttendCall() {
-    CutScene3& scene = scenes::Need(CutScene3::instance, "the CutScene3 on show");
+    CutScene3& scene = scenes::Need(CutScene3::instance.get(), "the CutScene3 on show");
     start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::PanelWithText));
 }

@@ -7,7 +7,7 @@
 #include "game/scenes/SceneSteps.h"
 
 void AttendCall4::AttendCall() {
-    CutScene4& scene = scenes::Need(CutScene4::instance, "the CutScene4 on show");
+    CutScene4& scene = scenes::Need(CutScene4::instance.get(), "the CutScene4 on show");
     start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::Panel));
 }

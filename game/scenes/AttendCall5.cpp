@@ -7,7 +7,7 @@
 #include "game/scenes/SceneSteps.h"
 
 void AttendCall5::AttendCall() {
-    CutScene5& scene = scenes::Need(CutScene5::instance, "the CutScene5 on show");
+    CutScene5& scene = scenes::Need(CutScene5::instance.get(), "the CutScene5 on show");
     start_routine(scenes::CallSequence({scene.DoctorMan, scene.PoliceMan, First, Second},
                                        scenes::CallEnding::PanelWithText));
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 #include <vector>
 
 class CutScene1 : public engine::Component {
 public:
-    static inline CutScene1* instance = nullptr;
+    static inline engine::Instance<CutScene1> instance;
 
     std::vector<engine::Ref<engine::Object>> CutSceneCameras;
     engine::Ref<engine::Object> SparkParticle, BlastParticle, fireparticle, PoliceCars,

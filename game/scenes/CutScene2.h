@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 #include <vector>
 
 class CutScene2 : public engine::Component {
 public:
-    static inline CutScene2* instance = nullptr;
+    static inline engine::Instance<CutScene2> instance;
 
     engine::Ref<engine::Object> FadeinPannel;
     std::vector<engine::Ref<engine::Object>> Cars;

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 #include <vector>
 
 class CutScene3 : public engine::Component {
 public:
-    static inline CutScene3* instance = nullptr;
+    static inline engine::Instance<CutScene3> instance;
 
     std::vector<engine::Ref<engine::Object>> Cameras;
     std::vector<engine::Ref<engine::Object>> Passangers;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 #include "engine/fx/material.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 
 class CutScene4 : public engine::Component {
 public:
-    static inline CutScene4* instance = nullptr;
+    static inline engine::Instance<CutScene4> instance;
 
     std::vector<engine::Ref<engine::Object>> Drivers;
     std::vector<engine::Ref<engine::Object>> cars;

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/instance.h"
 
 #include <vector>
 
 class CutScene5 : public engine::Component {
 public:
-    static inline CutScene5* instance = nullptr;
+    static inline engine::Instance<CutScene5> instance;
 
     std::vector<engine::Ref<engine::Object>> Characters;
     std::vector<engine::Ref<engine::Object>> Cameras;

@@ -13,7 +13,7 @@ void Hitcar::on_trigger_enter(engine::Collider& other) {
     if (!car.compare_tag("DrivingCar")) return;
     scenes::Need(car.get_component_in_children<engine::Animator>(true), "the car's animator")
         .set_integer("Count", 2);
-    if (CutScene4* scene = CutScene4::instance) {
+    if (CutScene4* scene = CutScene4::instance.get()) {
         scene->Drivers.at(1)->set_active(true);
         scene->carMat->set_main_texture(scene->breakTexture);
     }

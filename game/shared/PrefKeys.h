@@ -39,4 +39,8 @@ inline constexpr std::string_view CutScenes = "CutScenes";
 inline constexpr std::string_view quality_check = "quality_check";
 inline constexpr std::string_view GM_FPS_D = "GM_FPS_D";
 
+// Installs the table of stored numbers and their ranges: a hand-edited save with a vehicle 99
+// opens vehicle 0, and junk coins read 0 with a log line.
+void CheckStoredRanges();
+
 } // namespace PrefKeys

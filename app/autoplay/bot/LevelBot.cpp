@@ -13,26 +13,9 @@
 #include "app/autoplay/bot/DriveController.h"
 #include "app/autoplay/bot/StuntDriver.h"
 #include "app/autoplay/bot/WalkController.h"
+#include "game/missions/TaskButtons.h"
 
 namespace {
-
-enum class Touch { tap, hold };
-
-struct TaskButton {
-    std::string_view name;
-    Touch touch;
-};
-
-// The task buttons a level shows, and how each is worked.
-constexpr std::array<TaskButton, 14> TaskButtons{{
-    {"Pullbutton", Touch::tap},       {"OpenVanDoor", Touch::tap},
-    {"PickInstrument", Touch::tap},   {"CuttingButton", Touch::tap},
-    {"pickpatient", Touch::tap},      {"StraitcherButton", Touch::tap},
-    {"DoorButton", Touch::tap},       {"StandtoSitButton", Touch::tap},
-    {"PumpHeartButton", Touch::hold}, {"StandUpButton", Touch::tap},
-    {"DoorOpenButton", Touch::tap},   {"ActiveSprayButton", Touch::tap},
-    {"SprayingButton", Touch::hold},  {"VlcButton", Touch::tap},
-}};
 
 // The panels that end a level; while any shows, the bot keeps its hands off.
 constexpr std::array<std::string_view, 4> EndScreens{"Loadingpanal", "Complete_Pannel",
@@ -133,10 +116,10 @@ bool LevelBot::keep_holding() {
 }
 
 bool LevelBot::tap_task_button() {
-    for (const TaskButton& task : TaskButtons) {
+    for (const TaskButton& task : TaskButtons()) {
         engine::Button* button = screen_.button(task.name);
         if (!usable(button)) continue;
-        if (task.touch == Touch::hold) {
+        if (task.held) {
             button->press();
             held_ = button;
             note_tap(*button);

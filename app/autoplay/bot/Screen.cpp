@@ -4,26 +4,33 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "game/missions/AmbulanceArrow.h"
+#include "game/missions/TaskButtons.h"
 
 namespace {
 
 // Every name the bot reads, as the level scene names its objects after the fields that hold
-// them.
-constexpr std::array<std::string_view, 37> Names{
+// them: these, then the task buttons.
+constexpr std::array<std::string_view, 23> ScreenNames{
     "Loadingpanal",     "Complete_Pannel", "Fail_Pannel",       "Pause_Pannel",
     "Workingpannel",    "WorkingText",     "InstructionText",   "InstructionPannel",
     "CallButton",       "skipbutton",      "VehicleCanvas",     "ParkingImage",
     "timerText",        "WayToPick",       "WaytoDrop",         "Player",
-    "PlayerCamera",     "Joystick",        "Pullbutton",        "OpenVanDoor",
-    "PickInstrument",   "CuttingButton",   "pickpatient",       "StraitcherButton",
-    "DoorButton",       "StandtoSitButton", "PumpHeartButton",  "StandUpButton",
-    "DoorOpenButton",   "ActiveSprayButton", "SprayingButton",  "VlcButton",
-    "WayToFinish",      "StuntCarControlles", "RespawnVehicle", "start_stunt",
-    "DrivingCarTrigger"};
+    "PlayerCamera",     "Joystick",        "WayToFinish",       "StuntCarControlles",
+    "RespawnVehicle",   "start_stunt",     "DrivingCarTrigger"};
+
+const std::vector<std::string_view>& Names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all(ScreenNames.begin(), ScreenNames.end());
+        for (const TaskButton& b : TaskButtons()) all.push_back(b.name);
+        return all;
+    }();
+    return names;
+}
 
 // The route guides: the drive back wins when both show; a stunt track has its own.
 constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", "WayToFinish"};
@@ -33,28 +40,28 @@ constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", 
 constexpr int64_t LookAgainFrames = 30;
 
 size_t IndexOf(std::string_view name) {
-    return static_cast<size_t>(std::find(Names.begin(), Names.end(), name) - Names.begin());
+    return static_cast<size_t>(std::find(Names().begin(), Names().end(), name) - Names().begin());
 }
 
 }  // namespace
 
-Screen::Screen() : by_name_(Names.size()) {}
+Screen::Screen() : by_name_(Names().size()) {}
 
 void Screen::look() {
     const engine::World& world = engine::world();
     const int64_t frame = world.time().frame_count;
     if (looked_at_frame_ >= 0 && frame - looked_at_frame_ < LookAgainFrames) return;
     looked_at_frame_ = frame;
-    for (size_t i = 0; i < Names.size(); ++i) {
+    for (size_t i = 0; i < Names().size(); ++i) {
         by_name_[i].clear();
-        for (engine::Object* o : world.objects_named(Names[i])) by_name_[i].push_back(o->ref());
+        for (engine::Object* o : world.objects_named(Names()[i])) by_name_[i].push_back(o->ref());
     }
 }
 
 engine::Object* Screen::showing(std::string_view name) const {
     const size_t i = IndexOf(name);
     // A name the screen does not know is looked for in the whole world.
-    if (i == Names.size()) return engine::find_object(name);
+    if (i == Names().size()) return engine::find_object(name);
     for (const engine::Ref<engine::Object>& ref : by_name_[i])
         if (engine::Object* o = ref.get(); o && o->active_in_hierarchy() && !o->is_destroying()) return o;
     return nullptr;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <poll.h>
 #include <sqlite3.h>
 #include <signal.h>
@@ -334,6 +335,40 @@ TEST_F(PrefsTest, FourWritersOnOneFolderWaitForEachOtherAndLoseNothing) {
     prefs::open(folder.path());
     for (int w = 0; w < kWriters; ++w)
         for (int i = 0; i < kWrites; ++i) ASSERT_EQ(prefs::get_int("w" + std::to_string(w) + "-" + std::to_string(i), -1), i);
+}
+
+TEST_F(PrefsTest, CheckedKeysReadTheirFallbackForValuesOutsideTheirRange) {
+    prefs::set_int_ranges({{"Vehicle", {0, 3, 0}}, {"Coins", {0, INT_MAX, 0}}, {"Mode", {1, 3, 1}}});
+    const struct {
+        const char* key;
+        std::optional<int> number;
+        const char* text;
+        int reads;
+        bool logged;
+    } cases[] = {
+        {"Vehicle", 2, nullptr, 2, false},
+        {"Vehicle", 99, nullptr, 0, true},
+        {"Vehicle", -1, nullptr, 0, true},
+        {"Coins", 1800, nullptr, 1800, false},
+        {"Coins", -5, nullptr, 0, true},
+        {"Coins", std::nullopt, "lots", 0, true},
+        {"Mode", 0, nullptr, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + (c.text ? c.text : std::to_string(*c.number)));
+        prefs::set_int_ranges({{"Vehicle", {0, 3, 0}}, {"Coins", {0, INT_MAX, 0}}, {"Mode", {1, 3, 1}}});
+        engine::clear_log();
+        c.number ? prefs::set_int(c.key, *c.number) : prefs::set_string(c.key, c.text);
+        EXPECT_EQ(prefs::get_int(c.key), c.reads);
+        EXPECT_EQ(prefs::get_int(c.key), c.reads);
+        int lines = 0;
+        for (const engine::LogLine& line : engine::log_lines())
+            lines += line.text.find("stored \"" + std::string(c.key) + "\"") != std::string::npos;
+        EXPECT_EQ(lines, c.logged ? 1 : 0);
+    }
+    EXPECT_EQ(prefs::get_int("NeverWritten", 7), 7);
+    EXPECT_EQ(prefs::get_int("Unchecked", 0), 0);
+    prefs::set_int_ranges({});
 }
 
 TEST_F(PrefsTest, TheStoreFollowsTheDataFolder) {
