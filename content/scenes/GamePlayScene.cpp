@@ -2,6 +2,7 @@
 // every object they reference, named after the fields that hold them; the robot, the flying
 // body and the ambulance templates; and the content of all 20 rescue levels from the level
 // table, of which only the stored level's is shown.
+#include "content/scenes/AdHookPlacement.h"
 #include "content/scenes/GamePlayScene.h"
 #include "content/scenes/PromotionUi.h"
 
@@ -212,6 +213,8 @@ void BuildPanels(Scene& s, bool stunt) {
     auto* banner = Ui<engine::Image>("Banner", canvas, {0, -490}, {728, 90});
     banner->color.a = 0;
     h.Banner = banner->object().ref();
+    place_gameplay_ad_hooks(h.Pause_Pannel.get(), h.Fail_Pannel.get(), h.Complete_Pannel.get(),
+                            h.Loadingpanal.get(), h.Banner.get());
     h.game = &g;
 }
 
