@@ -6,6 +6,10 @@
 #include <iterator>
 #include <stdexcept>
 
+// With the real rectangle packer, not stb_truetype's stand-in: the developer overlay's font
+// atlas calls these same stbtt functions and packs with stb_rect_pack.
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 

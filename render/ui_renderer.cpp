@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/fx/minimap.h"
 #include "engine/fx/minimap_marker.h"
@@ -84,9 +85,26 @@ engine::Color button_color(const engine::Button& button) {
     return c;
 }
 
+UiRenderer::UiRenderer(const Font& font) : painter_(font) {
+    // Unused now: pictures of the screen just left.
+    unloader_ = engine::add_asset_unloader([this] { free_raw_textures(0); });
+}
+
 UiRenderer::~UiRenderer() {
+    engine::remove_asset_unloader(unloader_);
     for (auto& [key, raw] : raw_textures_)
         if (raw.texture) gl::DeleteTextures(1, &raw.texture);
+}
+
+void UiRenderer::free_raw_textures(int64_t keep_frames) {
+    for (auto it = raw_textures_.begin(); it != raw_textures_.end();) {
+        if (draws_ - it->second.last_drawn <= keep_frames) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) gl::DeleteTextures(1, &it->second.texture);
+        it = raw_textures_.erase(it);
+    }
 }
 
 void UiRenderer::draw(const engine::World& world, const Viewport& viewport, int window_width, int window_height) {
@@ -94,15 +112,7 @@ void UiRenderer::draw(const engine::World& world, const Viewport& viewport, int 
     painter_.begin(window_width, window_height);
     for (engine::UiElement* e : ui_draw_order(world)) draw_element(*e, viewport);
     draw_minimaps(world, viewport);
-    constexpr int64_t kKeepFrames = 300;
-    for (auto it = raw_textures_.begin(); it != raw_textures_.end();) {
-        if (draws_ - it->second.last_drawn <= kKeepFrames) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) gl::DeleteTextures(1, &it->second.texture);
-        it = raw_textures_.erase(it);
-    }
+    free_raw_textures(300);
 }
 
 std::string touch_label(const engine::TouchButton& touch) {

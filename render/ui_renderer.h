@@ -31,7 +31,7 @@ std::string touch_label(const engine::TouchButton& touch);
 
 class UiRenderer {
 public:
-    explicit UiRenderer(const Font& font) : painter_(font) {}
+    explicit UiRenderer(const Font& font);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -45,6 +45,8 @@ private:
     void draw_image(const engine::Image& image, const ScreenRect& r, const Viewport& viewport);
     void draw_raw_image(const engine::RawImage& image, const ScreenRect& r);
     void draw_minimaps(const engine::World& world, const Viewport& viewport);
+    // Frees the textures of raw images not drawn in the last `keep_frames` draws.
+    void free_raw_textures(int64_t keep_frames);
 
     UiPainter painter_;
     struct RawTexture {
@@ -55,6 +57,7 @@ private:
     // as rotating promotion pictures would otherwise pile up.
     std::map<std::pair<size_t, size_t>, RawTexture> raw_textures_;
     int64_t draws_ = 0;
+    int unloader_ = 0;
 };
 
 }  // namespace render

@@ -53,6 +53,7 @@ Window::Window(const WindowOptions& options) {
         font_ = std::make_unique<Font>(RESCUEBOT_FONT_FILE, RESCUEBOT_ICON_FONT_FILE, engine::icon::all);
         scene_ = std::make_unique<SceneRenderer>();
         ui_ = std::make_unique<UiRenderer>(*font_);
+        debug_ = std::make_unique<DebugOverlay>(window_, context_);
     } catch (...) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
@@ -64,6 +65,7 @@ Window::Window(const WindowOptions& options) {
 
 Window::~Window() {
     mixer_.reset();
+    debug_.reset();
     ui_.reset();
     scene_.reset();
     free_frame_buffer();
@@ -121,6 +123,7 @@ bool Window::pump_events() {
                 make_frame_buffer();
             }
         }
+        if (debug_->handle(event)) continue;
         if (overlay_)
             input_.handle_overlay(event, *overlay_, viewport(), width_, height_);
         else if (engine::World::has_current())
@@ -149,6 +152,9 @@ FrameStats Window::draw() {
         gl::Disable(GL_SCISSOR_TEST);
     }
     if (overlay_) ui_->draw_overlay(*overlay_, vp, width_, height_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_);
+    gl::Viewport(0, 0, width_, height_);
+    debug_->draw();
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -15,6 +15,7 @@
 
 #include "engine/core/world.h"
 #include "render/audio_mixer.h"
+#include "render/debug_overlay.h"
 #include "render/font.h"
 #include "render/input_router.h"
 #include "render/overlay.h"
@@ -65,6 +66,7 @@ public:
     void hide_overlay();
     bool overlay_shown() const { return overlay_.has_value(); }
     InputRouter& input() { return input_; }
+    DebugOverlay& debug_overlay() { return *debug_; }
     AudioMixer* mixer() { return mixer_.get(); }
 
 private:
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<AudioMixer> mixer_;
+    std::unique_ptr<DebugOverlay> debug_;
     InputRouter input_;
     std::optional<Overlay> overlay_;
 };

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/play/AdInspector.h"
 #include "app/play/AdOverlay.h"
 #include "app/play/WindowCommands.h"
 #include "app/runner/Session.h"
@@ -175,6 +176,7 @@ int play(const PlayOptions& o) {
         std::cerr << "rescuebot play: " << (by_hand ? "no display: " : "") << e.what() << "\n";
         return 2;
     }
+    window->debug_overlay().set_panel(draw_ad_inspector);
     try {
         return o.script ? run_script(*window, o) : run_free(*window, o);
     } catch (const std::exception& e) {

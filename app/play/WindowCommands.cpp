@@ -50,6 +50,16 @@ void tap(const runner::Command& c, runner::Session& session) {
 void register_window_commands(render::Window& window) {
     current_window = &window;
     runner::register_command("tap", {[](const runner::Command& c) { runner::require_args(c, 1, 1); }, tap});
+    // What F3 does, for scripts that show the ad inspector.
+    runner::register_command(
+        "inspector", {[](const runner::Command& c) {
+                          runner::require_args(c, 1, 1);
+                          if (c.args[0] != "on" && c.args[0] != "off")
+                              throw runner::ScriptError(c.line, "'inspector' takes on or off");
+                      },
+                      [](const runner::Command& c, runner::Session&) {
+                          current_window->debug_overlay().set_shown(c.args[0] == "on");
+                      }});
     runner::register_command(
         "screenshot", {[](const runner::Command& c) { runner::require_args(c, 1, 1); },
                        [](const runner::Command& c, runner::Session& session) {

@@ -5,6 +5,7 @@
 
 #include "app/runner/Extensions.h"
 #include "app/runner/Session.h"
+#include "game/ads/mediation/AdWalkLog.h"
 #include "sdk/ads/ad_plan.h"
 
 namespace runner {
@@ -58,6 +59,16 @@ void register_ad_commands() {
                                          {"format", e.format},
                                          {"what", e.what},
                                          {"detail", e.detail}});
+        });
+        // One record per network a mediation walk asked, for reading a run's ad decisions.
+        AdWalkLog::add_listener([&session](const AdWalkRecord& r) {
+            session.trace().write("ad", {{"walk", r.walk},
+                                         {"moment", r.moment},
+                                         {"list", r.list},
+                                         {"position", r.position},
+                                         {"key", r.key},
+                                         {"answer", r.answer},
+                                         {"fallback", r.fallback}});
         });
     });
 }

@@ -10,6 +10,7 @@
 #include "game/ads/admob/Adscaller.h"
 #include "game/ads/fb/FBEventHandler.h"
 #include "game/ads/fb/FB_BannerEventHandler.h"
+#include "game/ads/mediation/AdapterWatchedValues.h"
 #include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/unityad/UnityAdsEventHandler.h"
@@ -31,10 +32,11 @@ void register_ads_prefabs() {
     engine::register_template("AdsCaller", [] {
         engine::Object* root = engine::create_object("AdsCaller");
         root->add_component<MainAdsManagerController>();
-        root->add_component<Adscaller>();
         root->add_component<FBEventHandler>();
         root->add_component<FB_BannerEventHandler>();
         root->add_component<UnityAdsEventHandler>();
+        // Last: its start asks the Audience Network banner, which must have started first.
+        root->add_component<Adscaller>();
         return root;
     });
     engine::register_template("AdIcon_Loader", [] {
@@ -43,6 +45,7 @@ void register_ads_prefabs() {
         return root;
     });
     register_ad_watched_values();
+    register_adapter_watched_values();
     engine::register_service_installer([](engine::World& world) { sdk::ads::install(world); });
 }
 

@@ -3,6 +3,7 @@
 // background and a slideshow of the three modes.
 #include <string>
 
+#include "content/scenes/AdHookPlacement.h"
 #include "content/scenes/FrontendUi.h"
 #include "content/scenes/PromotionUi.h"
 #include "content/scenes/frontend_scenes.h"
@@ -130,6 +131,7 @@ void build_QN_MainMenu() {
         exitPanal->set_active(false);
         mainPanel->set_active(true);
     });
+    place_menu_ad_hooks(mainPanel, loading, exitPanal);
 }
 
 }  // namespace content

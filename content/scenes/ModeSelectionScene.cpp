@@ -3,6 +3,7 @@
 // highlight (child 1), lock overlay (child 2) and chosen mark (child 3), and the loading panel.
 #include <string>
 
+#include "content/scenes/AdHookPlacement.h"
 #include "content/scenes/FrontendUi.h"
 #include "content/scenes/PromotionUi.h"
 #include "content/scenes/frontend_scenes.h"
@@ -120,6 +121,7 @@ void build_QN_ModeSelection() {
     text("LoadingText", loading, "Loading...", at(0, -300, 600, 80), 48);
     auto* tip = engine::create_object("ShowTip")->add_component<ShowTip>();
     tip->text = text("text", loading, "", at(0, -420, 1500, 70));
+    place_mode_selection_ad_hooks(modePanel, levelPanel, loading);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // Scene 0, the start-up: the consent notice with its agree and privacy buttons, the splash
 // image with its fade animator, the ad loader object and the native banner.
+#include "content/scenes/AdHookPlacement.h"
 #include "content/scenes/FrontendUi.h"
 #include "content/scenes/frontend_scenes.h"
 #include "engine/anim/animator.h"
@@ -72,6 +73,7 @@ void build_QN_Startup() {
     splash->PrivacyObj = privacy;
     splash->NativeBan = nativeBan;
     splash->GameImg = "game_title";
+    place_startup_ad_hooks(splash->AddLoder.get(), nativeBan);
 
     // The configuration loader shows the native banner once the online chain is read; by then
     // the object tagged "Player" may be a level's robot, which has no splash.

@@ -4,6 +4,7 @@
 // from content/data/vehicles.json.
 #include <string>
 
+#include "content/scenes/AdHookPlacement.h"
 #include "content/scenes/FrontendUi.h"
 #include "content/scenes/VehicleModels.h"
 #include "content/scenes/frontend_scenes.h"
@@ -49,6 +50,7 @@ void build_panel(VehicleSelection* s, engine::Object* root, const std::string& t
     engine::Object* adsPanel = panel("loadingPanalads", root, at(0, 0, 1920, 1080), false);
     text("LoadingText", adsPanel, "Loading...", at(0, 0, 600, 80), 48);
     s->loadingPanalads = adsPanel;
+    place_vehicle_selection_ad_hooks(adsPanel);
     engine::Object* loadPanel = panel("loadingPanel", root, at(0, 0, 1920, 1080), false);
     text("LoadingText", loadPanel, "Loading...", at(0, -300, 600, 80), 48);
     s->loadingPanel = loadPanel;

@@ -18,6 +18,7 @@ public:
     }
     void remove(int id) { listeners_.erase(id); }
     void clear() { listeners_.clear(); }
+    std::size_t size() const { return listeners_.size(); }
 
     void notify(const Args&... args) const {
         // Copy: a listener may add or remove listeners while being called.

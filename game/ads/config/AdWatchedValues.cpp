@@ -84,7 +84,10 @@ void register_ad_watched_values() {
     watch_loader("Game_UR", &ReaderXMLController::Game_UR);
     watch_loader("Account_UR", &ReaderXMLController::Account_UR);
     watch_loader("xmlpath", &ReaderXMLController::xmlpath);
-    watch_loader("is_Available_adscallerobj", &ReaderXMLController::is_Available_adscallerobj);
+    engine::watch_value("ReaderXMLController.is_Available_adscallerobj",
+                        []() -> std::optional<std::string> {
+                            return engine::watch_text(ReaderXMLController::is_Available_adscallerobj);
+                        });
 
     for (int list = 0; list < AdOrderHandler::list_count; ++list)
         engine::watch_list("AdOrder." + std::to_string(list),

@@ -41,6 +41,7 @@ bool is_online() {
 
 void ReaderXMLController::awake() {
     instance = this;
+    adscaller_template = AdsCaller;
     engine::world().dont_destroy_on_load(&object());
     if (engine::platform() == engine::Platform::android) {
         try {
@@ -74,7 +75,7 @@ void ReaderXMLController::on_destroy() {
     if (interstitialAd) interstitialAd->dispose();
 }
 
-void ReaderXMLController::start_adscallerobj() { engine::instantiate(AdsCaller); }
+void ReaderXMLController::start_adscallerobj() { engine::instantiate(adscaller_template); }
 
 void ReaderXMLController::add_adorderHandler(int AdOrder, std::string_view text) {
     adorderhandler.replace_list(AdOrder, text);
@@ -95,7 +96,12 @@ engine::Routine ReaderXMLController::fetch_source(std::string address) {
     while (!request->done()) co_await engine::next_frame();
     if (request->is_error()) {
         engine::debug_log("filenotfound");
-        engine::instantiate(AdsCaller);
+        // Level selection may have created the adapters already; a second set would double
+        // every ad.
+        if (!is_Available_adscallerobj) {
+            is_Available_adscallerobj = true;
+            engine::instantiate(AdsCaller);
+        }
         engine::destroy(&object());
         co_return;
     }
@@ -148,10 +154,12 @@ void ReaderXMLController::chain_step() {
                     is_Available_adscallerobj = true;
                     engine::instantiate(AdsCaller);
                     engine::debug_log("globalcomplete");
-                    if (AdIDs::checkAdIcon || !AdIDs::is_AdsOff) {
-                        engine::debug_log("adiconloader");
-                        engine::instantiate(AdIcon_Loader);
-                    }
+                }
+                // Also when level selection created the adapters mid-chain: the promotion
+                // images are this step's to start.
+                if (AdIDs::checkAdIcon || !AdIDs::is_AdsOff) {
+                    engine::debug_log("adiconloader");
+                    engine::instantiate(AdIcon_Loader);
                 }
                 engine::destroy(&object());
                 break;
@@ -234,6 +242,8 @@ void ReaderXMLController::load_fbadfirst() {
 }
 
 void ReaderXMLController::reset() {
+    is_Available_adscallerobj = false;
+    adscaller_template = {};
     adorderhandler.clear();
     native_banner_run = nullptr;
 }

@@ -37,7 +37,10 @@ public:
     std::string encryption_password;
     XMLType type_xml = XMLType::local;
     AdConfigDocument xmlObj;
-    bool is_Available_adscallerobj = false;
+    // Process-wide, as the level-selection hook still needs them once the loader is gone:
+    // whether the adapters exist, and the template that brings them.
+    static inline bool is_Available_adscallerobj = false;
+    static inline engine::Template adscaller_template;
     std::shared_ptr<sdk::fb::InterstitialAd> interstitialAd;
     bool firstIDcheck = false;
     bool secondIDcheck = false;
@@ -46,7 +49,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-    void start_adscallerobj();
+    static void start_adscallerobj();
     static void add_adorderHandler(int AdOrder, std::string_view text);
 
     // The package id of a promotion link: the last path segment up to its last endkey;

@@ -3,20 +3,8 @@
 #include "engine/core/log.h"
 #include "game/ads/admob/Adscaller.h"
 #include "game/ads/fb/FB_BannerEventHandler.h"
+#include "game/ads/hooks/AdHookCalls.h"
 #include "game/shared/AdIDs.h"
-
-namespace {
-
-// The rectangle goes away: hide it and bring the banner slot back.
-void release_admob_rectangle() {
-    Adscaller* admob = Adscaller::instance.get();
-    if (!admob || !admob->checkisrectangle) return;
-    admob->hide_admob_mediumrectangle();
-    FB_BannerEventHandler* banner = FB_BannerEventHandler::instance.get();
-    if (banner && !banner->is_baner_on) banner->load_Banner();
-}
-
-}  // namespace
 
 void Ads_BanNativeAds::set_adicon(bool shown) {
     if (Adicon) Adicon->set_active(shown);
@@ -35,17 +23,7 @@ void Ads_BanNativeAds::on_enable() {
     }
 }
 
-void Ads_BanNativeAds::admob_path() {
-    Adscaller* admob = Adscaller::instance.get();
-    if (admob && admob->checkisrectangle) {
-        set_adicon(false);
-        admob->show_admob_mediumrectangle();
-        if (admob->checkisbanner) admob->hide_admob_smartbanner();
-        return;
-    }
-    if (admob) admob->request_admob_mediumrectangle();
-    set_adicon(true);
-}
+void Ads_BanNativeAds::admob_path() { ad_hooks::admob_rectangle_or_placeholder(Adicon.get()); }
 
 void Ads_BanNativeAds::LoadBanner() {
     if (adView) adView->dispose();
@@ -86,10 +64,10 @@ void Ads_BanNativeAds::LoadBanner() {
 void Ads_BanNativeAds::on_disable() {
     set_adicon(false);
     if (adView) adView->dispose();
-    release_admob_rectangle();
+    ad_hooks::release_rectangle();
 }
 
 void Ads_BanNativeAds::on_destroy() {
     if (adView) adView->dispose();
-    release_admob_rectangle();
+    ad_hooks::release_rectangle();
 }

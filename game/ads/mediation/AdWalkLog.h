@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/process_state.h"
+
 struct AdWalkRecord {
     int walk = 0;          // serial of the walk in this run
     std::string moment;    // the operation that started the walk ("on_pause_AD", "show_AD_Video")

@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/bridge.h"
 #include "engine/ui/ui.h"
+#include "game/ads/admob/Adscaller.h"
+#include "game/ads/fb/FB_BannerEventHandler.h"
 #include "game/shared/AdIDs.h"
 
 void FullScreen_IntersController::on_enable() {
@@ -16,6 +18,8 @@ void FullScreen_IntersController::on_enable() {
             engine::world().unload_scene(kSceneName);
             return;
         }
+        if (Adscaller::instance && Adscaller::instance->checkisrectangle)
+            Adscaller::instance->hide_admob_mediumrectangle();
         const std::vector<std::string>& links = AdIDs::FullInst_list;
         if (AdIDs::fullinters_firstload && AdIDs::fullinters_iterate && !links.empty())
             temp_iconurl = links[static_cast<std::size_t>(
@@ -41,4 +45,10 @@ void FullScreen_IntersController::on_ClickAdButton() {
         engine::open_url(promotion::store_link(temp_addpackage));
 }
 
-void FullScreen_IntersController::on_CloseButton() { engine::world().unload_scene(kSceneName); }
+void FullScreen_IntersController::on_CloseButton() {
+    // The banner slot comes back with the Audience Network banner; the AdMob top banner is
+    // not shown again here.
+    if (FB_BannerEventHandler::instance && !FB_BannerEventHandler::instance->is_baner_on)
+        FB_BannerEventHandler::instance->load_Banner();
+    engine::world().unload_scene(kSceneName);
+}

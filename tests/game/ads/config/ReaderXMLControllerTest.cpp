@@ -161,8 +161,8 @@ TEST_F(ReaderXMLControllerTest, AnEmptyAccountAddressStopsTheChainWithTheLoaderI
     EXPECT_FALSE(AdIDs::is_ParsingDone);
 
     // The level-selection hook's way in: the adapters come up on request.
-    ReaderXMLController::instance->is_Available_adscallerobj = true;
-    ReaderXMLController::instance->start_adscallerobj();
+    ReaderXMLController::is_Available_adscallerobj = true;
+    ReaderXMLController::start_adscallerobj();
     frames(1);
     EXPECT_TRUE(adapters_created());
 }
@@ -322,4 +322,37 @@ TEST_F(ReaderXMLControllerTest, TheRunnerWatchesTheStoreTheLoaderAndTheOrderList
     frames(1);
     EXPECT_EQ(engine::read_watched("ReaderXMLController.Game_UR"), std::nullopt);
     EXPECT_EQ(engine::read_watched("AdOrder.1"), "fb,,admob") << "the store outlives the loader";
+}
+
+// Level selection may create the adapters while the chain is still downloading; the chain's
+// end must neither start a second set nor skip the promotion image cache.
+TEST_F(ReaderXMLControllerTest, AdaptersCreatedMidChainAreNeverDoubledAndTheImageCacheStillStarts) {
+    struct Case {
+        int global_status;
+        bool image_cache;
+    };
+    for (const Case c : {Case{404, false}, Case{200, true}}) {
+        content::reset_process_state();
+        engine::clear_log();
+        for (engine::Object* o : world.objects()) engine::destroy(o);  // the last case's
+        frames(1);
+        local_file("<ADDIDs " + addresses() + "/>");
+        server.answer("/account.enc",
+                      LoopbackHttpServer::delayed(200, encrypted("<ADDIDs/>"), 300));
+        if (c.global_status == 200)
+            serve("/global.enc", "<ADDIDs/>");
+        else
+            server.answer("/global.enc", LoopbackHttpServer::reply(404, "missing"));
+        start_loader();
+        frames(2);
+        ASSERT_FALSE(loader_gone());
+        ReaderXMLController::is_Available_adscallerobj = true;
+        ReaderXMLController::start_adscallerobj();
+        ASSERT_TRUE(frames_until([&] { return loader_gone(); }));
+        int sets = 0;
+        for (engine::Object* o : world.objects()) sets += o->name() == "AdsCaller";
+        EXPECT_EQ(sets, 1) << c.global_status;
+        EXPECT_EQ(engine::find_object("AdIcon_Loader") != nullptr, c.image_cache) << c.global_status;
+        EXPECT_FALSE(logged("globalcomplete"));
+    }
 }

@@ -7,7 +7,12 @@
 #include "engine/input/input.h"
 #include "engine/platform/bridge.h"
 #include "engine/ui/ui.h"
+#include "engine/core/prefab.h"
+#include "game/ads/config/ReaderXMLController.h"
+#include "game/ads/fb/FB_BannerEventHandler.h"
+#include "game/ads/mediation/MainAdsManagerController.h"
 #include "game/ads/promotion/PromotionTestSupport.h"
+#include "sdk/ads/ad_plan.h"
 
 namespace {
 
@@ -117,6 +122,27 @@ TEST_F(FullScreen_IntersControllerTest, NothingCachedYetLeavesItOpenWithoutAPict
     EXPECT_TRUE(overlay_loaded());
     EXPECT_FALSE(shown_image()->is_enabled());
     EXPECT_EQ(server.requests_served(), 0);
+}
+
+TEST_F(FullScreen_IntersControllerTest, TheMediationsHouseKeyOpensItAndClosingAsksForTheBannerAgain) {
+    std::vector<std::string> events;
+    sdk::ads::add_ad_listener([&](const sdk::ads::AdEvent& e) { events.push_back(e.network + " " + e.format + " " + e.what); });
+    cache_one("com.house.walk");
+    AdIDs::FB_BannerId = "fb-banner";
+    engine::instantiate("AdsCaller");
+    frames(1);
+    ReaderXMLController::adorderhandler.replace_list(1, "myinster");
+    MainAdsManagerController::instance->show_AD_Inster_NOW(1);
+    frames(2);
+    ASSERT_TRUE(overlay_loaded());
+    EXPECT_EQ(shown_image()->texture_bytes, picture);
+    ASSERT_FALSE(FB_BannerEventHandler::instance->is_baner_on);
+    const auto banner_loads = [&] { return std::count(events.begin(), events.end(), "fb banner load"); };
+    const auto before = banner_loads();
+    controller()->on_CloseButton();
+    frames(2);
+    EXPECT_FALSE(overlay_loaded());
+    EXPECT_EQ(banner_loads(), before + 1) << ::testing::PrintToString(events);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "game/ads/hooks/HideNative.h"
+
+#include "engine/core/log.h"
+
+void HideNative::start() { engine::debug_log("Hide All Ads"); }
