@@ -12,6 +12,7 @@
 #include "content/prefabs/PrefabParts.h"
 #include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
+#include "content/scenes/StuntWorld.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/character/character_controller.h"
@@ -184,7 +185,7 @@ struct Scene {
     Object* canvas;
 };
 
-void BuildPanels(Scene& s) {
+void BuildPanels(Scene& s, bool stunt) {
     KR_GameManager& g = *s.game;
     KR_Ui_Handler& h = *s.panels;
     Object* canvas = s.canvas;
@@ -195,7 +196,7 @@ void BuildPanels(Scene& s) {
 
     h.Complete_Pannel = Make("Complete_Pannel", canvas, false);
     Backing(h.Complete_Pannel.get(), {1100, 760});
-    Label("Title", h.Complete_Pannel.get(), {0, 250}, "Patient saved!", 64);
+    Label("Title", h.Complete_Pannel.get(), {0, 250}, stunt ? "Track complete!" : "Patient saved!", 64);
     Click("Next", h.Complete_Pannel.get(), {300, -250}, [&h] { h.Next(); });
     Click("GameRestart", h.Complete_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Complete_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
@@ -203,7 +204,7 @@ void BuildPanels(Scene& s) {
 
     h.Fail_Pannel = Make("Fail_Pannel", canvas, false);
     Backing(h.Fail_Pannel.get(), {1100, 760});
-    Label("Title", h.Fail_Pannel.get(), {0, 250}, "Time is up!", 64);
+    Label("Title", h.Fail_Pannel.get(), {0, 250}, stunt ? "Level failed!" : "Time is up!", 64);
     Click("GameRestart", h.Fail_Pannel.get(), {150, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Fail_Pannel.get(), {-150, -250}, [&h] { h.MainMenu(); });
     promotion_icon(h.Fail_Pannel.get(), {{-700, 0}, {240, 240}}, false);
@@ -211,7 +212,11 @@ void BuildPanels(Scene& s) {
     h.Pause_Pannel = Make("Pause_Pannel", canvas, false);
     Backing(h.Pause_Pannel.get(), {1100, 760});
     Label("Title", h.Pause_Pannel.get(), {0, 250}, "Paused", 64);
-    Click("Resume", h.Pause_Pannel.get(), {300, -250}, [&h] { h.Resume(); });
+    // The handler leaves the panel up in Stunt mode; the button takes it down itself.
+    Click("Resume", h.Pause_Pannel.get(), {300, -250}, [&h] {
+        h.Pause_Pannel->set_active(false);
+        h.Resume();
+    });
     Click("GameRestart", h.Pause_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Pause_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
 
@@ -393,8 +398,9 @@ void BuildViews(Scene& s) {
     g.VehicleMinimap = map->object().ref();
 }
 
-engine::Object* BuildTimer(Scene& s) {
-    Object* timer = Make("timer", s.canvas);
+// In Stunt mode the scene setup shows the timer after the stunt manager has set its level.
+engine::Object* BuildTimer(Scene& s, bool stunt) {
+    Object* timer = Make("timer", s.canvas, !stunt);
     auto* script = timer->add_component<TimerScript>();
     script->timerText = Label("timerText", timer, {600, 470}, "");
     return timer;
@@ -452,8 +458,8 @@ void CaptionButtons(Object* canvas) {
 void BuildLevels(KR_GameManager& g) {
     const std::vector<LevelTableEntry> table = LoadLevelTable(LevelTablePath());
     // Only the stored level's content is shown; the others stay built for the record table.
-    const int mode = engine::prefs::get_int(PrefKeys::Mode);
-    const int shown = mode == 3 ? -1 : KR_GameManager::StoredLevelIndex();
+    const bool stunt = engine::prefs::get_int(PrefKeys::Mode) == 3;
+    const int shown = stunt ? -1 : KR_GameManager::StoredLevelIndex();
     Object* levels = Make("Levels", nullptr);
     for (const LevelTableEntry& entry : table) {
         Object* holder = Make("Level" + std::to_string(entry.level), levels);
@@ -477,7 +483,8 @@ void build_QN_GamePlay() {
     BuildHud(s);
     BuildRobotControls(s);
     BuildSound(s);
-    BuildPanels(s);
+    const bool stunt = engine::prefs::get_int(PrefKeys::Mode) == 3;
+    BuildPanels(s, stunt);
 
     Object* flyObject = Make("flyController", nullptr);
     auto* fly = flyObject->add_component<VT_FlyingCarController>();
@@ -502,15 +509,20 @@ void build_QN_GamePlay() {
     g.WorkingCollider = {"WorkingCollider"};
     g.VlcCollider = {"VlcCollider"};
 
-    Object* timer = BuildTimer(s);
+    Object* timer = BuildTimer(s, stunt);
     KR_Ui_Handler* panels = s.panels;
     engine::Button* pause = Click("pauseBt", s.canvas, {850, 470}, [panels] { panels->GamePause(); });
     pause->rect.size = {120, 120};
+    Object* stuntWorld = build_stunt_world({s.canvas, g.Player.get(), g.PlayerCanvas.get(), g.PlayerCamera.get(),
+                                            g.VehicleCamera.get(), &pause->object()});
     auto* setup = manager->add_component<CheckForMode>();
+    setup->megaRampThings = {stuntWorld};
     setup->managerScript = &g;
     setup->pauseBt = &pause->object();
     setup->timer = timer;
-    setup->cityJungle = {engine::find_object("Levels")};
+    // The rescue screen's own parts stay off the stunt screen.
+    setup->cityJungle = {engine::find_object("Levels"), g.skipbutton, g.ParkingImage->object().ref(),
+                         g.InstructionText->object().ref()};
     setup->rescueSky = engine::make_material("RescueSky", "Skybox/Procedural");
     setup->stuntSky = engine::make_material("StuntSky", "Skybox/Procedural");
     setup->stuntSky->set_color({0.55, 0.75, 1, 1});
@@ -664,6 +676,7 @@ void RegisterWatches() {
 void register_gameplay_content() {
     RegisterProps();
     RegisterWatches();
+    register_stunt_watches();
 }
 
 }  // namespace content
