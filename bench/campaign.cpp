@@ -1,5 +1,5 @@
-// The whole rescue campaign played by the level bot, headless: all 20 City and Jungle
-// levels one after the other. Reports how much faster than real time the game runs (game
+// The whole campaign played by the level bot, headless: all 35 levels, the 20 City and
+// Jungle rescues and the 15 stunt tracks, one after the other. Reports how much faster than real time the game runs (game
 // seconds over wall seconds, on one core), the levels passed and the peak resident memory.
 #include <benchmark/benchmark.h>
 

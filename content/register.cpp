@@ -5,6 +5,7 @@
 #include "content/cutscenes/CutScenes.h"
 #include "content/prefabs/AdsPrefabs.h"
 #include "content/prefabs/RescuePrefabs.h"
+#include "content/prefabs/StuntPrefabs.h"
 #include "content/scenes/GamePlayScene.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/log.h"
@@ -28,6 +29,7 @@ void register_content() {
     register_ads_prefabs();
     register_cutscenes();
     register_rescue_prefabs();
+    register_stunt_prefabs();
 }
 
 void begin_run(const std::filesystem::path& data) {

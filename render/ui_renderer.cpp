@@ -170,7 +170,7 @@ void UiRenderer::draw_image(const engine::Image& image, const ScreenRect& r, con
         draw_sprite_art(painter_, image.sprite, r, press(image.color)))
         return;
     const engine::Color c = press(image_color(image));
-    if (c.a <= 0) return;
+    if (c.a <= 0 || filled.width <= 0) return;
     const bool whole_screen = r.width >= viewport.width && r.height >= viewport.height;
     if (whole_screen) {
         painter_.rect(filled, c);
@@ -179,7 +179,7 @@ void UiRenderer::draw_image(const engine::Image& image, const ScreenRect& r, con
     // Dialogs and cards float on a soft shadow with rounded corners.
     const double radius = std::min(std::min(r.width, r.height) * 0.25, 36 * viewport.scale);
     const bool backing = image.sprite.empty() && image.color == kWhite;
-    if (backing) painter_.rounded({r.x, r.y + 10 * viewport.scale, r.width, r.height, r.degrees}, radius,
+    if (backing) painter_.rounded({filled.x, r.y + 10 * viewport.scale, filled.width, r.height, r.degrees}, radius,
                                   {0, 0, 0, 0.35 * c.a}, 18 * viewport.scale);
     painter_.rounded(filled, radius, c, 0, backing ? 0.25 : 0.15);
 }

@@ -1,46 +1,60 @@
 // The autoplay command line.
 #include "app/autoplay/AutoplayOptions.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace autoplay {
 
 namespace {
 
-constexpr int LevelsPerMode = 10;
+constexpr int RescueLevels = 10;
+constexpr int StuntLevels = 15;
 
-// "A-B" or "A", within 0 to 9.
+int LevelsOf(int mode) { return mode == 3 ? StuntLevels : RescueLevels; }
+
+// "A-B" or "A", within 0 to 14.
 std::pair<int, int> LevelRange(const std::string& text) {
     const size_t dash = text.find('-', 1);
     const int first = cli::number<int>("--levels", text.substr(0, dash));
     const int last = dash == std::string::npos ? first : cli::number<int>("--levels", text.substr(dash + 1));
-    if (first < 0 || last >= LevelsPerMode || first > last)
-        throw UsageError("--levels takes A-B with 0 <= A <= B <= 9, not '" + text + "'");
+    if (first < 0 || last >= StuntLevels || first > last)
+        throw UsageError("--levels takes A-B with 0 <= A <= B <= 14, not '" + text + "'");
     return {first, last};
 }
 
 }  // namespace
 
-std::string ModeName(int mode) { return mode == 2 ? "jungle" : "city"; }
+std::string ModeName(int mode) {
+    switch (mode) {
+        case 2: return "jungle";
+        case 3: return "stunt";
+        default: return "city";
+    }
+}
 
 void AddAutoplayOptions(CLI::App& app, AutoplayOptions& o) {
     struct Choice {
-        std::vector<int> modes{1, 2};
-        std::pair<int, int> range{0, LevelsPerMode - 1};
+        std::vector<int> modes{1, 2, 3};
+        std::optional<std::pair<int, int>> range;
     };
     auto choice = std::make_shared<Choice>();
-    cli::add_checked(app, "--mode", "city|jungle|all", "the modes to play (default: all)",
+    cli::add_checked(app, "--mode", "city|jungle|stunt|all", "the modes to play (default: all)",
                      [choice](const std::string& m) {
                          if (m == "city")
                              choice->modes = {1};
                          else if (m == "jungle")
                              choice->modes = {2};
+                         else if (m == "stunt")
+                             choice->modes = {3};
                          else if (m == "all")
-                             choice->modes = {1, 2};
+                             choice->modes = {1, 2, 3};
                          else
-                             throw UsageError("--mode is city, jungle or all, not '" + m + "'");
+                             throw UsageError("--mode is city, jungle, stunt or all, not '" + m + "'");
                      });
-    cli::add_checked(app, "--levels", "A-B", "the levels of each mode, 0 to 9 (default: 0-9)",
+    cli::add_checked(app, "--levels", "A-B",
+                     "the levels of each mode, 0 to 9 (City, Jungle) or 14 (Stunt) (default: all)",
                      [choice](const std::string& text) { choice->range = LevelRange(text); });
     app.add_option("--data", o.data, "the data folder (default: a fresh temporary folder, removed at exit)")
         ->type_name("DIR");
@@ -56,9 +70,13 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& o) {
                      });
     app.final_callback([&o, choice] {
         o.levels.clear();
-        for (int mode : choice->modes)
-            for (int level = choice->range.first; level <= choice->range.second; ++level)
+        for (int mode : choice->modes) {
+            const auto [first, last] = choice->range.value_or(std::pair{0, LevelsOf(mode) - 1});
+            if (last >= LevelsOf(mode) && choice->modes.size() == 1)
+                throw UsageError(ModeName(mode) + " levels go from 0 to " + std::to_string(LevelsOf(mode) - 1));
+            for (int level = first; level <= std::min(last, LevelsOf(mode) - 1); ++level)
                 o.levels.push_back({mode, level});
+        }
     });
 }
 

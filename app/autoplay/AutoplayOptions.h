@@ -12,8 +12,8 @@
 
 namespace autoplay {
 
-// A level as the front end starts it: "Mode" 1 (City) or 2 (Jungle) and the index within
-// the mode, 0 to 9.
+// A level as the front end starts it: "Mode" 1 (City), 2 (Jungle) or 3 (Stunt) and the index
+// within the mode, 0 to 9 (0 to 14 in Stunt mode).
 struct LevelRequest {
     int mode = 1;
     int level = 0;

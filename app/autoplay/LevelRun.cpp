@@ -26,12 +26,16 @@ double WallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The level as the front end stores it before loading the level scene, with the ambulance
-// the player chose last (the first one in a fresh folder).
+// The level as the front end stores it before loading the level scene, with the ambulance or
+// stunt car the player chose last (the first one in a fresh folder).
 void StoreLevel(const LevelRequest& r) {
     engine::prefs::set_int(PrefKeys::Mode, r.mode);
-    engine::prefs::set_int(r.mode == 2 ? PrefKeys::CurrentLevel2 : PrefKeys::CurrentLevel, r.level);
-    engine::prefs::set_int(PrefKeys::CurrentVehicle, engine::prefs::get_int(PrefKeys::CurrentVehicle));
+    const std::string_view key = r.mode == 3   ? PrefKeys::CurrentLevel3
+                                 : r.mode == 2 ? PrefKeys::CurrentLevel2
+                                               : PrefKeys::CurrentLevel;
+    engine::prefs::set_int(key, r.level);
+    const std::string_view vehicle = r.mode == 3 ? PrefKeys::CurrentStuntCar : PrefKeys::CurrentVehicle;
+    engine::prefs::set_int(vehicle, engine::prefs::get_int(vehicle));
 }
 
 std::string WhereStuck(const Screen& screen, const LevelBot& bot) {

@@ -25,6 +25,17 @@ engine::Object* shape(const std::string& name, engine::Object* parent, engine::P
     return o;
 }
 
+engine::Object* trigger(const std::string& name, const std::string& tag, engine::Object* parent,
+                        const engine::Vec3& size) {
+    engine::Object* o = engine::create_object(name, parent);
+    o->set_tag(tag);
+    auto* box = o->add_component<engine::BoxCollider>();
+    box->is_trigger = true;
+    box->size = size;
+    box->center = {0, size.y / 2, 0};
+    return o;
+}
+
 engine::Object* solid_box(const std::string& name, engine::Object* parent, const engine::MaterialRef& material,
                           const engine::Vec3& position, const engine::Vec3& size) {
     engine::Object* o = shape(name, parent, engine::Primitive::box, material, position, size);

@@ -24,6 +24,9 @@ engine::Object* shape(const std::string& name, engine::Object* parent, engine::P
 // A drawn box that is also solid (ground, a building, a wall): its collider fits the box.
 engine::Object* solid_box(const std::string& name, engine::Object* parent, const engine::MaterialRef& material,
                           const engine::Vec3& position, const engine::Vec3& size);
+// A trigger box standing on its object's origin, tagged for what meets it.
+engine::Object* trigger(const std::string& name, const std::string& tag, engine::Object* parent,
+                        const engine::Vec3& size);
 // An empty object marking a place.
 engine::Object* anchor(const std::string& name, engine::Object* parent, const engine::Vec3& position,
                        double heading = 0);

@@ -49,6 +49,10 @@ void robot_animator(engine::Object* robot) {
     for (const char* s : checkup_states)
         a->add_transition(0, {s, "Idle", {{"CheckUp", engine::ConditionMode::equals, 0}}, false, 1});
     a->add_state(0, {"StuntJump", 1.8, 1, false});
+    // The dive's end: the robot lands on its feet.
+    a->add_parameter("Land", engine::ParameterKind::boolean);
+    a->add_state(0, {"Landed", 2, 1, true});
+    a->add_transition(0, {"Idle", "Landed", {{"Land", engine::ConditionMode::if_true, 0}}, false, 1});
 }
 
 engine::Object* instrument(engine::Object* hand, int n, const engine::MaterialRef& material) {

@@ -20,13 +20,7 @@ namespace {
 using engine::Vec3;
 
 engine::Object* trigger(const std::string& name, const std::string& tag, const Vec3& size) {
-    engine::Object* root = engine::create_object(name);
-    root->set_tag(tag);
-    auto* box = root->add_component<engine::BoxCollider>();
-    box->is_trigger = true;
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
-    return root;
+    return parts::trigger(name, tag, nullptr, size);
 }
 
 // A glowing column that shows the player where to go; hidden once reached.

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "content/prefabs/PrefabParts.h"
+#include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
+#include "content/scenes/StuntWorld.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/character/character_controller.h"
@@ -39,6 +41,7 @@
 #include "game/missions/FadeOverlay.h"
 #include "game/missions/KR_GameManager.h"
 #include "game/missions/KR_Ui_Handler.h"
+#include "game/missions/LookAtPatient.h"
 #include "game/missions/OffWorkingPanel.h"
 #include "game/missions/RobotController.h"
 #include "game/missions/TimerScript.h"
@@ -136,6 +139,14 @@ engine::Object* CutScene(const std::string& name, Object* parent) {
     return cut;
 }
 
+// A passer-by who stopped at a City accident and watches the patient.
+void Bystander(Object* holder, const LevelPoint& patient) {
+    const engine::Vec3 beside = patient.position + engine::quat_euler(0, patient.heading, 0) * engine::Vec3(2.5, 0, 0.4);
+    Object* o = cutscenes::person("Bystander", holder, {0, 0, 0}, 0, {0.75, 0.45, 0.2, 1});
+    o->transform().set_position(beside);
+    o->add_component<LookAtPatient>();
+}
+
 AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
     AmbulanceLevels r;
     r.VehiclePoint = Point("VehiclePoint", holder, e.VehiclePoint);
@@ -147,6 +158,7 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
         r.WorkingPoints.push_back(Point("WorkingPoint" + std::to_string(i), spots,
                                         e.WorkingPoints[i]));
     r.Patient = Prop({"Patient", e.Patient, true}, holder);
+    if (e.level < 10) Bystander(holder, e.Patient);
     r.WorkingText = e.WorkingText;
     r.levelInstruction = e.levelInstruction;
     Object* props = Make("Objects", holder);
@@ -173,7 +185,7 @@ struct Scene {
     Object* canvas;
 };
 
-void BuildPanels(Scene& s) {
+void BuildPanels(Scene& s, bool stunt) {
     KR_GameManager& g = *s.game;
     KR_Ui_Handler& h = *s.panels;
     Object* canvas = s.canvas;
@@ -184,7 +196,7 @@ void BuildPanels(Scene& s) {
 
     h.Complete_Pannel = Make("Complete_Pannel", canvas, false);
     Backing(h.Complete_Pannel.get(), {1100, 760});
-    Label("Title", h.Complete_Pannel.get(), {0, 250}, "Patient saved!", 64);
+    Label("Title", h.Complete_Pannel.get(), {0, 250}, stunt ? "Track complete!" : "Patient saved!", 64);
     Click("Next", h.Complete_Pannel.get(), {300, -250}, [&h] { h.Next(); });
     Click("GameRestart", h.Complete_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Complete_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
@@ -192,7 +204,7 @@ void BuildPanels(Scene& s) {
 
     h.Fail_Pannel = Make("Fail_Pannel", canvas, false);
     Backing(h.Fail_Pannel.get(), {1100, 760});
-    Label("Title", h.Fail_Pannel.get(), {0, 250}, "Time is up!", 64);
+    Label("Title", h.Fail_Pannel.get(), {0, 250}, stunt ? "Level failed!" : "Time is up!", 64);
     Click("GameRestart", h.Fail_Pannel.get(), {150, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Fail_Pannel.get(), {-150, -250}, [&h] { h.MainMenu(); });
     promotion_icon(h.Fail_Pannel.get(), {{-700, 0}, {240, 240}}, false);
@@ -200,7 +212,11 @@ void BuildPanels(Scene& s) {
     h.Pause_Pannel = Make("Pause_Pannel", canvas, false);
     Backing(h.Pause_Pannel.get(), {1100, 760});
     Label("Title", h.Pause_Pannel.get(), {0, 250}, "Paused", 64);
-    Click("Resume", h.Pause_Pannel.get(), {300, -250}, [&h] { h.Resume(); });
+    // The handler leaves the panel up in Stunt mode; the button takes it down itself.
+    Click("Resume", h.Pause_Pannel.get(), {300, -250}, [&h] {
+        h.Pause_Pannel->set_active(false);
+        h.Resume();
+    });
     Click("GameRestart", h.Pause_Pannel.get(), {0, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Pause_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
 
@@ -316,7 +332,7 @@ void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     g.ambulanceBt->object().add_component<engine::Button>()->on_click = [&g] {
         g.AmbulanceSound();
     };
-    Click("ShuffleSound", driving, {650, 300}, [&g] { g.ShuffleSound(); });
+    Click("ShuffleSound", driving, {650, 300}, [&g] { g.ShuffleSound(); })->rect.size = {120, 120};
     g.instrumentBt = Ui<engine::Image>("instrumentBt", driving, {500, 300}, {120, 120});
     g.instrumentImg = "instrument_cutter";
     fly.FlyButton = Click("FlyButton", driving, {800, 100}, [&fly] { fly.FlyControlsHandler(); })
@@ -377,12 +393,14 @@ void BuildViews(Scene& s) {
     sceneCamera->transform().set_position({0, 60, -80});
     sceneCamera->transform().look_at(engine::Vec3(0, 0, 0));
     auto* map = Ui<engine::Image>("VehicleMinimap", s.canvas, {-780, 360}, {300, 300}, false);
+    map->color.a = 0;  // the round map is its own frame
     map->object().add_component<engine::Minimap>();
     g.VehicleMinimap = map->object().ref();
 }
 
-engine::Object* BuildTimer(Scene& s) {
-    Object* timer = Make("timer", s.canvas);
+// In Stunt mode the scene setup shows the timer after the stunt manager has set its level.
+engine::Object* BuildTimer(Scene& s, bool stunt) {
+    Object* timer = Make("timer", s.canvas, !stunt);
     auto* script = timer->add_component<TimerScript>();
     script->timerText = Label("timerText", timer, {600, 470}, "");
     return timer;
@@ -440,8 +458,8 @@ void CaptionButtons(Object* canvas) {
 void BuildLevels(KR_GameManager& g) {
     const std::vector<LevelTableEntry> table = LoadLevelTable(LevelTablePath());
     // Only the stored level's content is shown; the others stay built for the record table.
-    const int mode = engine::prefs::get_int(PrefKeys::Mode);
-    const int shown = mode == 3 ? -1 : KR_GameManager::StoredLevelIndex();
+    const bool stunt = engine::prefs::get_int(PrefKeys::Mode) == 3;
+    const int shown = stunt ? -1 : KR_GameManager::StoredLevelIndex();
     Object* levels = Make("Levels", nullptr);
     for (const LevelTableEntry& entry : table) {
         Object* holder = Make("Level" + std::to_string(entry.level), levels);
@@ -465,7 +483,8 @@ void build_QN_GamePlay() {
     BuildHud(s);
     BuildRobotControls(s);
     BuildSound(s);
-    BuildPanels(s);
+    const bool stunt = engine::prefs::get_int(PrefKeys::Mode) == 3;
+    BuildPanels(s, stunt);
 
     Object* flyObject = Make("flyController", nullptr);
     auto* fly = flyObject->add_component<VT_FlyingCarController>();
@@ -490,15 +509,20 @@ void build_QN_GamePlay() {
     g.WorkingCollider = {"WorkingCollider"};
     g.VlcCollider = {"VlcCollider"};
 
-    Object* timer = BuildTimer(s);
+    Object* timer = BuildTimer(s, stunt);
     KR_Ui_Handler* panels = s.panels;
     engine::Button* pause = Click("pauseBt", s.canvas, {850, 470}, [panels] { panels->GamePause(); });
     pause->rect.size = {120, 120};
+    Object* stuntWorld = build_stunt_world({s.canvas, g.Player.get(), g.PlayerCanvas.get(), g.PlayerCamera.get(),
+                                            g.VehicleCamera.get(), &pause->object()});
     auto* setup = manager->add_component<CheckForMode>();
+    setup->megaRampThings = {stuntWorld};
     setup->managerScript = &g;
     setup->pauseBt = &pause->object();
     setup->timer = timer;
-    setup->cityJungle = {engine::find_object("Levels")};
+    // The rescue screen's own parts stay off the stunt screen.
+    setup->cityJungle = {engine::find_object("Levels"), g.skipbutton, g.ParkingImage->object().ref(),
+                         g.InstructionText->object().ref()};
     setup->rescueSky = engine::make_material("RescueSky", "Skybox/Procedural");
     setup->stuntSky = engine::make_material("StuntSky", "Skybox/Procedural");
     setup->stuntSky->set_color({0.55, 0.75, 1, 1});
@@ -652,6 +676,7 @@ void RegisterWatches() {
 void register_gameplay_content() {
     RegisterProps();
     RegisterWatches();
+    register_stunt_watches();
 }
 
 }  // namespace content

@@ -287,8 +287,15 @@ void World::end_build() {
     if (--build_depth_ > 0) return;
     auto queue = std::move(build_queue_);
     build_queue_.clear();
-    for (Component* c : queue) c->awaiting_build_ = false;
-    for (Component* c : queue) refresh(c);
+    // An awake hook may unload a scene at once and free components still waiting here.
+    std::vector<Ref<Component>> waiting;
+    waiting.reserve(queue.size());
+    for (Component* c : queue) {
+        c->awaiting_build_ = false;
+        waiting.emplace_back(c);
+    }
+    for (const Ref<Component>& c : waiting)
+        if (Component* alive = c.get()) refresh(alive);
 }
 
 void World::refresh(Component* c) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/flight/VT_FlyingCarController.h"
@@ -13,6 +14,7 @@
 #include "game/shared/LevelClock.h"
 #include "game/shared/LevelUnlock.h"
 #include "game/shared/PrefKeys.h"
+#include "game/stunt/StuntGameManager.h"
 
 namespace {
 
@@ -41,6 +43,18 @@ std::string ModeName() { return engine::prefs::get_string(PrefKeys::Mode_Name); 
 
 int LevelValue(const LevelKey& k) { return engine::prefs::get_int(k.key); }
 
+// A paused stunt level holds its car still; resuming lets it go.
+void FreezeStuntCar(bool frozen) {
+    if (!StuntGameManager::instance) return;
+    if (auto* body = StuntGameManager::instance->mainCar->get_component<engine::Rigidbody>())
+        body->set_kinematic(frozen);
+}
+
+// The stunt screen's own control sets go with the driving controls.
+void HideStuntControls() {
+    if (StuntGameManager::instance) StuntGameManager::instance->HideControlles();
+}
+
 }  // namespace
 
 void KR_Ui_Handler::awake() { instance = this; }
@@ -65,15 +79,15 @@ void KR_Ui_Handler::SetDrivingControls(bool on) {
 
 void KR_Ui_Handler::GameCompleted() {
     LevelClock::TimeCount = false;
-    if (outcome_ == Outcome::failure) return;
+    if (outcome_ != Outcome::none) return;
     const int mode = StoredMode();
     bool unlocked = false;
     switch (mode) {
         case City: unlocked = LevelUnlock::UnlockCityLevel(game->LevelCount); break;
         case Jungle: unlocked = LevelUnlock::UnlockJungleLevel(game->LevelCount); break;
         case Stunt:
-            unlocked = LevelUnlock::UnlockStuntLevel(
-                engine::prefs::get_int(PrefKeys::CurrentLevel3));
+            unlocked = StuntGameManager::instance &&
+                       LevelUnlock::UnlockStuntLevel(StuntGameManager::instance->currentLevel);
             break;
         default: return;
     }
@@ -81,6 +95,7 @@ void KR_Ui_Handler::GameCompleted() {
     if (unlocked) SetRobotControls(false);
     SetMinimap(false);
     SetDrivingControls(false);
+    if (mode == Stunt) HideStuntControls();
     Loadingpanal->set_active(true);
     invoke(&KR_Ui_Handler::ShowComplete, ResultDelay);
     AnalyticsEvents::Send(AnalyticsEvents::Success_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
@@ -93,13 +108,15 @@ void KR_Ui_Handler::ShowComplete() {
 
 void KR_Ui_Handler::GameFail() {
     LevelClock::TimeCount = false;
-    if (outcome_ == Outcome::success) return;
-    const std::optional<LevelKey> key = LevelKeyOf(StoredMode());
+    if (outcome_ != Outcome::none) return;
+    const int mode = StoredMode();
+    const std::optional<LevelKey> key = LevelKeyOf(mode);
     if (!key) return;
     outcome_ = Outcome::failure;
     SetMinimap(false);
     SetRobotControls(false);
     SetDrivingControls(false);
+    if (mode == Stunt) HideStuntControls();
     Banner->set_active(false);
     AnalyticsEvents::Send(AnalyticsEvents::Fail_Level(ModeName(), LevelValue(*key)));
     Loadingpanal->set_active(true);
@@ -125,6 +142,7 @@ void KR_Ui_Handler::GamePause() {
     }
     Loadingpanal->set_active(true);
     invoke(&KR_Ui_Handler::ShowPause, stunt ? StuntPauseDelay : ResultDelay);
+    if (stunt) FreezeStuntCar(true);
     AnalyticsEvents::Send(AnalyticsEvents::Pasue_Level(ModeName(), LevelValue(*key)));
 }
 
@@ -141,6 +159,7 @@ void KR_Ui_Handler::Resume() {
         SetMinimap(true);
         AnalyticsEvents::Send(AnalyticsEvents::Resume_Level(ModeName(), LevelValue(*LevelKeyOf(mode))));
     }
+    if (mode == Stunt) FreezeStuntCar(false);
     // Back to the wheel only when neither the robot nor the flying body is out.
     if (game && !game->Player->active_in_hierarchy() && VT_FlyingCarController::instance &&
         !VT_FlyingCarController::instance->MianFlyingAmbulance->active_in_hierarchy())

@@ -39,8 +39,9 @@ private:
     void SetRobotControls(bool on);
     void SetDrivingControls(bool on);
 
-    // A level that failed cannot then succeed (the ambulance rolling into the hospital while
-    // the fail panel loads), nor fail once it succeeded.
+    // A level has one outcome: a level that failed cannot then succeed (the ambulance rolling
+    // into the hospital while the fail panel loads), nor fail once it succeeded, and a second
+    // success or failure (a car through the finish twice) changes nothing.
     enum class Outcome { none, success, failure };
     Outcome outcome_ = Outcome::none;
 };

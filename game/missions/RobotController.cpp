@@ -2,6 +2,7 @@
 // application marker.
 #include "game/missions/RobotController.h"
 
+#include "engine/anim/animator.h"
 #include "engine/character/character_controller.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
@@ -10,6 +11,7 @@
 #include "game/missions/KR_GameManager.h"
 #include "game/missions/KR_Ui_Handler.h"
 #include "game/missions/WorkingCheck.h"
+#include "game/stunt/StuntGameManager.h"
 
 namespace {
 
@@ -17,6 +19,9 @@ namespace {
 bool HandsOverOnFoot(int level) { return level == 15 || level == 17; }
 
 constexpr double kHandOverSeconds = 3.5;
+constexpr double kStuntJumpSeconds = 1.8;
+constexpr double kIntoCarSeconds = 0.4;
+constexpr const char* kCarTags[] = {"DrivingCar", "DrivingCar2", "DrivingCar3"};
 
 }  // namespace
 
@@ -34,6 +39,29 @@ void RobotController::on_trigger_enter(engine::Collider& other) {
         ArriveAtMarker(body);
     else if (body.compare_tag("DropCollider"))
         ArriveAtHospital(body);
+    if (body.compare_tag("start_stunt"))
+        JumpIntoCar();
+    else if (body.compare_tag("DrivingCar") || body.compare_tag("DrivingCar2") || body.compare_tag("DrivingCar3"))
+        EnterCar(body);
+}
+
+void RobotController::JumpIntoCar() {
+    auto* animator = get_component<engine::Animator>();
+    animator->set_layer_weight(0, 1);
+    animator->play("StuntJump", 0);
+    StuntGameManager::instance->invoke(&StuntGameManager::TransformIntoCar, kStuntJumpSeconds);
+}
+
+void RobotController::EnterCar(engine::Object& trigger) {
+    StuntGameManager& stunt = *StuntGameManager::instance;
+    if (trigger.compare_tag("DrivingCar2"))
+        stunt.mainCar = stunt.drivingCar2;
+    else if (trigger.compare_tag("DrivingCar3"))
+        stunt.mainCar = stunt.drivingCar3;
+    game->fadingPanel->set_active(true);
+    stunt.invoke(&StuntGameManager::TransformIntoCar, kIntoCarSeconds);
+    for (const char* tag : kCarTags)
+        if (engine::Object* other = engine::find_with_tag(tag)) other->set_active(false);
 }
 
 void RobotController::on_trigger_stay(engine::Collider& other) {

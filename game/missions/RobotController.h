@@ -1,6 +1,7 @@
 // The robot on foot: its triggers report arrival at a task marker and at the hospital to the
 // mission controller, hold it on the task spot while the marker stands, let it pick up a
-// cutter and show the application button. It owns the instruments and carried patients that
+// cutter and show the application button. In Stunt mode its jump and car triggers turn it
+// into the car. It owns the instruments and carried patients that
 // the task actions switch.
 #pragma once
 
@@ -33,4 +34,7 @@ private:
     void ArriveAtMarker(engine::Object& marker);
     void ArriveAtHospital(engine::Object& trigger);
     void DisableMovementJoystick();
+    // Stunt mode: the jump trigger, and walking into a car of the choice.
+    void JumpIntoCar();
+    void EnterCar(engine::Object& trigger);
 };

@@ -10,6 +10,7 @@
 #include "game/missions/KR_Ui_Handler.h"
 #include "game/shared/LevelClock.h"
 #include "game/shared/PrefKeys.h"
+#include "game/stunt/StuntGameManager.h"
 
 void TimerScript::awake() { instance = this; }
 
@@ -18,9 +19,18 @@ void TimerScript::on_destroy() {
 }
 
 void TimerScript::start() {
+    // Stunt mode: the stunt manager's start step has set its level; the scene shows the
+    // timer after it.
+    if (engine::prefs::get_int(PrefKeys::Mode) == 3) {
+        if (StuntGameManager::instance) {
+            const StuntGameManager& stunt = *StuntGameManager::instance;
+            timeCount = stunt.time.at(stunt.currentLevel);
+        }
+        return;
+    }
     // The level comes from the stored settings, not the controller's own count, so the
     // order in which the two start does not matter.
-    if (engine::prefs::get_int(PrefKeys::Mode) != 3 && KR_GameManager::instance)
+    if (KR_GameManager::instance)
         timeCount = KR_GameManager::instance->_ambulanceLevels.at(
                                                  KR_GameManager::StoredLevelIndex())
                         .Timer;

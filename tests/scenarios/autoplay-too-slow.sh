@@ -9,5 +9,5 @@ printf '%s\n' "$out"
 printf '%s\n' "$out" | grep -q '^city 3: failed: too slow: over 5% of the time limit  used [0-9.]* s of [0-9]* s' ||
     { echo "no too-slow line"; exit 1; }
 [ "$(printf '%s\n' "$out" | tail -n 1)" = "0 passed, 1 failed" ] || { echo "no summary line"; exit 1; }
-"$RESCUEBOT" autoplay --levels 0-10 >/dev/null 2>&1
+"$RESCUEBOT" autoplay --levels 0-15 >/dev/null 2>&1
 [ $? -eq 2 ] || { echo "a bad level range is not refused with 2"; exit 1; }

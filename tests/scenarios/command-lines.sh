@@ -29,7 +29,7 @@ done <<'TABLE'
 2|err|--frobnicate|run --script x.scn --frobnicate
 2|err|--levels: 'x' is not a number|autoplay --levels x
 2|err|--time-share: '0.8x' is not a number|autoplay --time-share 0.8x
-2|err|--mode is city, jungle or all, not 'sea'|autoplay --mode sea
+2|err|--mode is city, jungle, stunt or all, not 'sea'|autoplay --mode sea
 TABLE
 # The window's command exists only where the window was built.
 if "$RESCUEBOT" --help | grep -q '^  play'; then

@@ -17,6 +17,7 @@ constexpr double SlowestCorner = 4;     // m/s through a hairpin
 constexpr double ArrivalSpeed = 9;      // m/s entering the target (the triggers are wide)
 constexpr double Deceleration = 3.5;    // m/s² the driver plans with, well inside the brakes
 constexpr double CornerLookout = 80;    // metres of road ahead read for corners
+constexpr double SidewaysGrip = 6;      // m/s² of turning the driver plans with on a bend
 constexpr double AimMin = 5, AimMax = 22, AimPerMps = 0.9;
 constexpr double ThrottleGain = 0.5, BrakeGain = 0.25;
 constexpr double ReverseSeconds = 2.2;
@@ -35,16 +36,18 @@ double ApproachSpeed(double speed, double distance) {
 
 }  // namespace
 
-DriveController::DriveController(const engine::VehicleTuning& tuning)
+DriveController::DriveController(const engine::VehicleTuning& tuning, std::optional<double> cruise_kmh)
     : wheelbase_(tuning.front_axle - tuning.rear_axle),
       max_steer_degrees_(tuning.max_steer_degrees),
-      cruise_(tuning.top_speed_kmh / KmhPerMps * CruiseShare),
+      cruise_(cruise_kmh.value_or(tuning.top_speed_kmh * CruiseShare) / KmhPerMps),
       stuck_(2.0, 3.0) {}
 
 double DriveController::wanted_speed(const RoutePath& path, double heading_error_degrees) const {
     double wanted = std::min(cruise_, ApproachSpeed(ArrivalSpeed, path.remaining()));
-    for (const RoutePath::Corner& c : path.corners_within(CornerLookout))
-        wanted = std::min(wanted, ApproachSpeed(CornerSpeedFor(c.degrees, cruise_), c.distance));
+    for (const RoutePath::Corner& c : path.corners_within(CornerLookout)) {
+        const double bend = std::max(SlowestCorner, std::sqrt(SidewaysGrip * c.radius));
+        wanted = std::min(wanted, ApproachSpeed(std::min(CornerSpeedFor(c.degrees, cruise_), bend), c.distance));
+    }
     // Facing away from the aim: turn first, at walking pace.
     return std::min(wanted, CornerSpeedFor(std::abs(heading_error_degrees), cruise_));
 }

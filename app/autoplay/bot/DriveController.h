@@ -4,6 +4,8 @@
 // few seconds it backs up with the wheels turned the other way, then tries again.
 #pragma once
 
+#include <optional>
+
 #include "engine/vehicle/driving_controls.h"
 #include "engine/vehicle/vehicle_tuning.h"
 #include "app/autoplay/bot/RoutePath.h"
@@ -15,7 +17,8 @@ class Transform;
 
 class DriveController {
 public:
-    explicit DriveController(const engine::VehicleTuning& tuning);
+    // Without a cruising speed it cruises a little below the car's top speed.
+    explicit DriveController(const engine::VehicleTuning& tuning, std::optional<double> cruise_kmh = std::nullopt);
 
     engine::DrivingControls drive(RoutePath& path, const engine::Transform& car,
                                   double forward_speed_kmh, double dt);

@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "app/autoplay/bot/DriveController.h"
+#include "app/autoplay/bot/StuntDriver.h"
 #include "app/autoplay/bot/WalkController.h"
 #include "game/missions/TaskButtons.h"
 
@@ -60,6 +61,11 @@ void LevelBot::update() {
     }
 
     engine::VehicleController* car = engine::VehicleController::player();
+    if (car && car->object().active_in_hierarchy() && screen_.is_showing("StuntCarControlles")) {
+        let_go_of_stick();
+        drive_stunt(*car, dt);
+        return;
+    }
     if (car && car->object().active_in_hierarchy() && screen_.is_showing("VehicleCanvas")) {
         let_go_of_stick();
         drive(*car, dt);
@@ -196,10 +202,39 @@ void LevelBot::drive(engine::VehicleController& car, double dt) {
     activity_ = driver_->reversing() ? "backing up" : "driving";
 }
 
+void LevelBot::drive_stunt(engine::VehicleController& car, double dt) {
+    if (car_.get() != &car || !stunt_) {
+        let_go_of_car();
+        car_ = &car;
+        stunt_ = std::make_unique<StuntDriver>(car);
+        stunt_route_.clear();
+    }
+    // The track's guide shows from the screen's next look on.
+    if (std::vector<engine::Vec3> route = screen_.route_points(); route != stunt_route_) {
+        stunt_route_ = std::move(route);
+        stunt_path_ = RoutePath(stunt_route_, RoutePath::Measure::in_space);
+        stunt_path_.restart_at(car.transform().position());
+    }
+    const StuntDriver::Action action = stunt_->drive(stunt_path_, car, dt);
+    if (action.respawn) {
+        if (engine::Button* respawn = screen_.button("RespawnVehicle")) {
+            respawn->press();
+            respawn->release();
+            respawn->click();
+            stunt_->respawned(stunt_path_, car);
+        }
+        activity_ = "respawning";
+        return;
+    }
+    car.set_controls(action.controls);
+    activity_ = stunt_->airborne() ? "jumping" : "driving the track";
+}
+
 void LevelBot::walk(engine::Joystick& stick, double dt) {
     engine::CharacterController* robot = this->robot();
-    const std::optional<engine::Vec3> target =
-        robot ? Screen::arrow_target(robot->object()) : std::nullopt;
+    std::optional<engine::Vec3> target = robot ? Screen::arrow_target(robot->object()) : std::nullopt;
+    // On a stunt track the robot goes to its car or its jump pad, which it sees.
+    if (robot && !target) target = screen_.stunt_goal();
     const engine::Vec3 at = robot ? robot->transform().position() : engine::Vec3(0);
     engine::Vec3 flat_gap = target ? *target - at : engine::Vec3(0);
     flat_gap.y = 0;
@@ -228,6 +263,7 @@ void LevelBot::let_go_of_car() {
     if (engine::VehicleController* car = car_.get()) car->use_input();
     car_ = nullptr;
     driver_.reset();
+    stunt_.reset();
 }
 
 void LevelBot::let_go_of_stick() {

@@ -3,7 +3,8 @@
 // skips the cut scene only when told to), starts play from the instruction panel, taps each
 // task button once while it shows and holds the hold-to-fill ones until the fill completes,
 // walks the robot with the movement stick and drives the ambulance with its driving controls
-// along the route guide towards where the guide arrow points.
+// along the route guide towards where the guide arrow points. On a stunt track it walks the
+// robot to its car or jump pad and drives the track's route guide to the finish.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,7 @@ class Joystick;
 class VehicleController;
 }  // namespace engine
 class DriveController;
+class StuntDriver;
 class WalkController;
 
 class LevelBot : public engine::Component {
@@ -49,6 +51,7 @@ private:
     bool already_tapped(const engine::Object& button) const;
     void note_tap(engine::Button& button);
     void drive(engine::VehicleController& car, double dt);
+    void drive_stunt(engine::VehicleController& car, double dt);
     void walk(engine::Joystick& stick, double dt);
     engine::CharacterController* robot() const;
     engine::Joystick* movement_stick() const;
@@ -72,6 +75,9 @@ private:
     engine::Ref<engine::Joystick> stick_;
     engine::Ref<engine::VehicleController> car_;
     std::unique_ptr<DriveController> driver_;
+    std::unique_ptr<StuntDriver> stunt_;
+    RoutePath stunt_path_;
+    std::vector<engine::Vec3> stunt_route_;
     std::unique_ptr<WalkController> walker_;
     RoutePath path_;
     std::optional<engine::Vec3> path_goal_;

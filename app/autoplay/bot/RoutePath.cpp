@@ -1,4 +1,4 @@
-// The level bot's path on the ground, measured flat (the height of a point does not count).
+// The level bot's path, measured along the ground or in space.
 #include "app/autoplay/bot/RoutePath.h"
 
 #include <algorithm>
@@ -12,39 +12,54 @@ constexpr size_t LookSegments = 4;
 
 engine::Vec3 Flat(const engine::Vec3& v) { return {v.x, 0, v.z}; }
 
-double FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
-    return engine::magnitude(Flat(b - a));
-}
+bool Steep(const engine::Vec3& v) { return std::abs(v.y) > engine::magnitude(Flat(v)); }
 
 }  // namespace
 
-RoutePath::RoutePath(std::vector<engine::Vec3> points) : points_(std::move(points)) {
+RoutePath::RoutePath(std::vector<engine::Vec3> points, Measure measure)
+    : measure_(measure), points_(std::move(points)) {
     arc_.reserve(points_.size());
     double along = 0;
     for (size_t i = 0; i < points_.size(); ++i) {
-        if (i > 0) along += FlatDistance(points_[i - 1], points_[i]);
+        if (i > 0) along += engine::magnitude(measured(points_[i] - points_[i - 1]));
         arc_.push_back(along);
     }
 }
 
+engine::Vec3 RoutePath::measured(const engine::Vec3& v) const {
+    return measure_ == Measure::in_space ? v : Flat(v);
+}
+
 double RoutePath::advance(const engine::Vec3& position) {
     if (points_.size() < 2) return 0;
-    const engine::Vec3 p = Flat(position);
+    nearest(position, segment_, std::min(segment_ + LookSegments, points_.size() - 2));
+    return progress_;
+}
+
+void RoutePath::restart_at(const engine::Vec3& position) {
+    if (points_.size() < 2) return;
+    segment_ = 0;
+    progress_ = 0;
+    nearest(position, 0, points_.size() - 2);
+}
+
+void RoutePath::nearest(const engine::Vec3& position, size_t first, size_t last) {
+    const engine::Vec3 p = measured(position);
     double best = -1;
-    const size_t last = std::min(segment_ + LookSegments, points_.size() - 2);
-    for (size_t i = segment_; i <= last; ++i) {
-        const engine::Vec3 a = Flat(points_[i]);
-        const engine::Vec3 ab = Flat(points_[i + 1]) - a;
+    double progress = progress_;
+    for (size_t i = first; i <= last; ++i) {
+        const engine::Vec3 a = measured(points_[i]);
+        const engine::Vec3 ab = measured(points_[i + 1]) - a;
         const double len2 = glm::dot(ab, ab);
         const double t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
         const double d = engine::magnitude(p - (a + ab * t));
         if (best < 0 || d < best) {
             best = d;
             segment_ = i;
-            progress_ = std::max(progress_, arc_[i] + t * std::sqrt(len2));
+            progress = std::max(progress_, arc_[i] + t * std::sqrt(len2));
         }
     }
-    return progress_;
+    progress_ = progress;
 }
 
 engine::Vec3 RoutePath::ahead(double distance) const {
@@ -69,12 +84,19 @@ std::vector<RoutePath::Corner> RoutePath::corners_within(double distance) const 
         const double away = arc_[i] - progress_;
         if (away > distance) break;
         if (away < 0) continue;
-        const engine::Vec3 in = Flat(points_[i] - points_[i - 1]);
-        const engine::Vec3 out_dir = Flat(points_[i + 1] - points_[i]);
+        // A corner is a turn on the ground; a path that climbs steeply (a loop) turns upwards,
+        // which asks for no slowing down.
+        const engine::Vec3 in3 = points_[i] - points_[i - 1];
+        const engine::Vec3 out3 = points_[i + 1] - points_[i];
+        if (measure_ == Measure::in_space && (Steep(in3) || Steep(out3))) continue;
+        const engine::Vec3 in = Flat(in3);
+        const engine::Vec3 out_dir = Flat(out3);
         if (engine::magnitude(in) < 1e-6 || engine::magnitude(out_dir) < 1e-6) continue;
         const double cosine =
             std::clamp(glm::dot(engine::normalized(in), engine::normalized(out_dir)), -1.0, 1.0);
-        out.push_back({glm::degrees(std::acos(cosine)), away});
+        const double turn = std::acos(cosine);
+        const double side = std::min(engine::magnitude(in), engine::magnitude(out_dir));
+        out.push_back({glm::degrees(turn), away, turn > 0 ? side / turn : 1e9});
     }
     return out;
 }

@@ -15,12 +15,13 @@ namespace {
 
 // Every name the bot reads, as the level scene names its objects after the fields that hold
 // them: these, then the task buttons.
-constexpr std::array<std::string_view, 18> ScreenNames{
+constexpr std::array<std::string_view, 23> ScreenNames{
     "Loadingpanal",     "Complete_Pannel", "Fail_Pannel",       "Pause_Pannel",
     "Workingpannel",    "WorkingText",     "InstructionText",   "InstructionPannel",
     "CallButton",       "skipbutton",      "VehicleCanvas",     "ParkingImage",
     "timerText",        "WayToPick",       "WaytoDrop",         "Player",
-    "PlayerCamera",     "Joystick"};
+    "PlayerCamera",     "Joystick",        "WayToFinish",       "StuntCarControlles",
+    "RespawnVehicle",   "start_stunt",     "DrivingCarTrigger"};
 
 const std::vector<std::string_view>& Names() {
     static const std::vector<std::string_view> names = [] {
@@ -31,8 +32,8 @@ const std::vector<std::string_view>& Names() {
     return names;
 }
 
-// The route guides: the drive back wins when both show.
-constexpr std::array<std::string_view, 2> RouteGuides{"WaytoDrop", "WayToPick"};
+// The route guides: the drive back wins when both show; a stunt track has its own.
+constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", "WayToFinish"};
 
 // Frames between looks. The screen's objects are built with the scene, so a new one is rare
 // and half a second is soon enough to see it; one that goes is missed at once.
@@ -100,6 +101,12 @@ std::vector<engine::Vec3> Screen::route_points() const {
         if (!points.empty()) return points;
     }
     return {};
+}
+
+std::optional<engine::Vec3> Screen::stunt_goal() const {
+    for (std::string_view name : {"start_stunt", "DrivingCarTrigger"})
+        if (engine::Object* o = showing(name)) return o->transform().position();
+    return std::nullopt;
 }
 
 std::optional<engine::Vec3> Screen::arrow_target(const engine::Object& body) {

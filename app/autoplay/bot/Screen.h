@@ -41,6 +41,10 @@ public:
     // The points of the route guide on screen (the drive to the hospital first), in order.
     std::vector<engine::Vec3> route_points() const;
 
+    // Where the robot goes on foot on a stunt track: the jump pad after a dive, or the car it
+    // drives in front of it; none on the road.
+    std::optional<engine::Vec3> stunt_goal() const;
+
     // Where the showing guide arrow over `body` points; none without a showing arrow or target.
     static std::optional<engine::Vec3> arrow_target(const engine::Object& body);
 

@@ -56,33 +56,35 @@ TEST_F(RobotControllerTest, HospitalOnFootSucceedsAtOnce) {
     EXPECT_EQ(hospital, nullptr) << "the trigger is used up";
 }
 
-TEST_F(RobotControllerTest, HandOverLevelsSucceedAfterTheHandOver) {
-    engine::prefs::set_int(PrefKeys::Mode, 2);
-    for (int level : {15, 17}) {
-        SCOPED_TRACE(level);
-        game->LevelCount = level;
-        game->WorkingCount = 3;
-        controller().patient.at(level)->set_active(true);
-        game->Level().Objects.at(0)->set_active(false);
-        ui->Loadingpanal->set_active(false);
-        LevelClock::TimeCount = true;
-        stick->set_binding_enabled(true);
-        button->set_binding_enabled(true);
-        robot->transform().set_position({0, 0, -4});
+// A level has one outcome, so each hand-over level plays in a scene of its own.
+class HandOverTest : public RobotControllerTest, public ::testing::WithParamInterface<int> {};
 
-        spawn("HospitalCollide", {0, 0, 0});
-        engine::set_axis("Vertical", 1);
-        run(1);
-        engine::set_axis("Vertical", 0);
-        EXPECT_FALSE(controller().patient.at(level)->active_self());
-        EXPECT_TRUE(game->Level().Objects.at(0)->active_self()) << "the hand-over step ran";
-        EXPECT_FALSE(stick->binding_enabled());
-        EXPECT_FALSE(button->binding_enabled());
-        EXPECT_FALSE(succeeded());
-        run(3);
-        EXPECT_TRUE(succeeded());
-    }
+TEST_P(HandOverTest, HandOverLevelsSucceedAfterTheHandOver) {
+    engine::prefs::set_int(PrefKeys::Mode, 2);
+    const int level = GetParam();
+    game->LevelCount = level;
+    game->WorkingCount = 3;
+    controller().patient.at(level)->set_active(true);
+    game->Level().Objects.at(0)->set_active(false);
+    ui->Loadingpanal->set_active(false);
+    LevelClock::TimeCount = true;
+    stick->set_binding_enabled(true);
+    button->set_binding_enabled(true);
+    robot->transform().set_position({0, 0, -4});
+
+    spawn("HospitalCollide", {0, 0, 0});
+    engine::set_axis("Vertical", 1);
+    run(1);
+    engine::set_axis("Vertical", 0);
+    EXPECT_FALSE(controller().patient.at(level)->active_self());
+    EXPECT_TRUE(game->Level().Objects.at(0)->active_self()) << "the hand-over step ran";
+    EXPECT_FALSE(stick->binding_enabled());
+    EXPECT_FALSE(button->binding_enabled());
+    EXPECT_FALSE(succeeded());
+    run(3);
+    EXPECT_TRUE(succeeded());
 }
+INSTANTIATE_TEST_SUITE_P(RobotControllerTest, HandOverTest, ::testing::Values(15, 17));
 
 TEST_F(RobotControllerTest, StandingInTheApplicationMarkerShowsItsButton) {
     spawn("VlcCollider", {0, 0, -4});
