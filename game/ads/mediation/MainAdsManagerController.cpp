@@ -26,6 +26,13 @@ bool house_interstitial_open() {
     return engine::world().is_scene_load_pending(house_interstitial_scene);
 }
 
+// A ready ad is shown; one that is not is asked for, so that a later walk finds it loaded.
+template <class Adapter>
+bool show_or_load(Adapter& adapter, bool ready, void (Adapter::*show)(), void (Adapter::*load)()) {
+    (adapter.*(ready ? show : load))();
+    return ready;
+}
+
 }  // namespace
 
 void MainAdsManagerController::awake() {
@@ -130,48 +137,28 @@ bool MainAdsManagerController::show_AD_NetworkVideo(const std::string& networkna
 }
 
 bool MainAdsManagerController::show_Admob_Inster() {
-    if (Adscaller::instance->checkisinterstitial) {
-        Adscaller::instance->show_AdmobInsterstitial();
-        return true;
-    }
-    Adscaller::instance->RequestInterstitial();
-    return false;
+    Adscaller& adapter = *Adscaller::instance;
+    return show_or_load(adapter, adapter.checkisinterstitial, &Adscaller::show_AdmobInsterstitial, &Adscaller::RequestInterstitial);
 }
 
 bool MainAdsManagerController::show_Admob_Video() {
-    if (Adscaller::instance->checkisvideo) {
-        Adscaller::instance->show_AdmobVideo();
-        return true;
-    }
-    Adscaller::instance->RequestVideo();
-    return false;
+    Adscaller& adapter = *Adscaller::instance;
+    return show_or_load(adapter, adapter.checkisvideo, &Adscaller::show_AdmobVideo, &Adscaller::RequestVideo);
 }
 
 bool MainAdsManagerController::show_Admob_RewardInster() {
-    if (Adscaller::instance->checkisRewardinterstitial) {
-        Adscaller::instance->ShowRewardedInterstitialAd();
-        return true;
-    }
-    Adscaller::instance->Request_RewardedInterstitial();
-    return false;
+    Adscaller& adapter = *Adscaller::instance;
+    return show_or_load(adapter, adapter.checkisRewardinterstitial, &Adscaller::ShowRewardedInterstitialAd, &Adscaller::Request_RewardedInterstitial);
 }
 
 bool MainAdsManagerController::show_FB_Inster() {
-    if (FBEventHandler::instance->is_Available_Interest) {
-        FBEventHandler::instance->ShowInterstitial();
-        return true;
-    }
-    FBEventHandler::instance->LoadInterstitial();
-    return false;
+    FBEventHandler& adapter = *FBEventHandler::instance;
+    return show_or_load(adapter, adapter.is_Available_Interest, &FBEventHandler::ShowInterstitial, &FBEventHandler::LoadInterstitial);
 }
 
 bool MainAdsManagerController::show_FB_Video() {
-    if (FBEventHandler::instance->is_Available_RewardVideo) {
-        FBEventHandler::instance->ShowRewardedVideo();
-        return true;
-    }
-    FBEventHandler::instance->LoadRewardedVideo();
-    return false;
+    FBEventHandler& adapter = *FBEventHandler::instance;
+    return show_or_load(adapter, adapter.is_Available_RewardVideo, &FBEventHandler::ShowRewardedVideo, &FBEventHandler::LoadRewardedVideo);
 }
 
 bool MainAdsManagerController::show_Unity_Inster() {
