@@ -62,6 +62,10 @@ int first_scene(const PlayOptions& o) {
 int run_free(render::Window& window, const PlayOptions& o) {
     content::begin_run(o.data ? *o.data : engine::persistent_data_path());
     engine::set_log_echo(true);
+    if (const std::string kept = engine::prefs::damaged_file_kept_aside(); !kept.empty())
+        std::cerr << "rescuebot play: the saved progress was damaged and the game starts afresh; "
+                     "the damaged file was kept at "
+                  << kept << "\n";
     const int scene = first_scene(o);
     if (scene < 0 || !engine::has_scene(scene)) {
         std::cerr << "rescuebot play: no scene " << o.scene.value_or("0") << "\n";

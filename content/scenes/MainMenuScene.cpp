@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "game/frontend/AutoType.h"
 #include "game/frontend/ChangeBg.h"
+#include "game/frontend/DamagedSaveNotice.h"
 #include "game/frontend/MenuPanelsHandler.h"
 #include "game/frontend/OnRandomPanel.h"
 #include "game/perf/ForFPSLoading.h"
@@ -132,6 +133,13 @@ void build_QN_MainMenu() {
         mainPanel->set_active(true);
     });
     place_menu_ad_hooks(mainPanel, loading, exitPanal);
+
+    engine::Object* damagedPanel = panel("DamagedSavePanel", canvas, at(0, 0, 1400, 560), false);
+    auto* notice = engine::create_object("DamagedSaveNotice")->add_component<DamagedSaveNotice>();
+    notice->panel = damagedPanel;
+    text("Heading", damagedPanel, "Saved progress lost", at(0, 200, 1200, 80), 48);
+    notice->message = text("message", damagedPanel, "", at(0, 20, 1250, 220));
+    button("Close", damagedPanel, "OK", at(0, -200, 300, 110), [notice] { notice->Close(); });
 }
 
 }  // namespace content

@@ -71,6 +71,11 @@ bool is_open() {
     return store().db != nullptr;
 }
 
+std::string damaged_file_kept_aside() {
+    const Store& s = store();
+    return s.db ? s.db->kept_aside() : std::string();
+}
+
 int get_int(std::string_view key, int default_value) {
     Store& s = opened();
     const auto stored = s.values.find(key);

@@ -23,6 +23,9 @@ void open(const std::filesystem::path& dir);
 // Closes the database; the next access opens it again.
 void close();
 bool is_open();
+// Where the open store's settings file was kept aside because it was damaged; empty when it
+// was sound. The game tells the player, so the lost progress can be looked into.
+std::string damaged_file_kept_aside();
 
 int get_int(std::string_view key, int default_value = 0);
 void set_int(std::string_view key, int value);

@@ -240,6 +240,7 @@ void SettingsDb::move_damaged_file_aside(const std::string& reason) {
             throw StorageError(describe(file_) + " is damaged (" + reason +
                                ") and cannot be moved aside: " + ec.message());
     }
+    kept_aside_ = aside;
     error_log(describe(file_) + " is damaged (" + reason + "): moved it to " + aside +
               " and started from fresh settings");
 }

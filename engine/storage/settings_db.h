@@ -38,6 +38,8 @@ public:
     SettingsDb& operator=(const SettingsDb&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
+    // Where a damaged file found at opening was moved to; empty when the file was sound.
+    const std::string& kept_aside() const { return kept_aside_; }
 
     // Every stored value. Values of a type the game never writes read as absent.
     PrefValues load() const;
@@ -51,6 +53,7 @@ private:
     void move_damaged_file_aside(const std::string& reason);
 
     std::filesystem::path file_;
+    std::string kept_aside_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
 };
