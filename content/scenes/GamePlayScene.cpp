@@ -7,6 +7,7 @@
 #include "content/scenes/PromotionUi.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/prefabs/PrefabParts.h"
@@ -41,6 +42,7 @@
 #include "game/missions/FadeOverlay.h"
 #include "game/missions/KR_GameManager.h"
 #include "game/missions/KR_Ui_Handler.h"
+#include "game/missions/LevelPanels.h"
 #include "game/missions/LookAtPatient.h"
 #include "game/missions/OffWorkingPanel.h"
 #include "game/missions/RobotController.h"
@@ -56,8 +58,8 @@ using engine::Ref;
 
 constexpr int LevelTotal = 20;
 
-Object* Make(const std::string& name, Object* parent, bool active = true) {
-    Object* o = engine::create_object(name, parent);
+Object* Make(std::string_view name, Object* parent, bool active = true) {
+    Object* o = engine::create_object(std::string(name), parent);
     o->set_active(active);
     return o;
 }
@@ -190,11 +192,11 @@ void BuildPanels(Scene& s, bool stunt) {
     KR_Ui_Handler& h = *s.panels;
     Object* canvas = s.canvas;
 
-    h.Loadingpanal = Make("Loadingpanal", canvas, false);
+    h.Loadingpanal = Make(LevelPanels::Loadingpanal, canvas, false);
     Backing(h.Loadingpanal.get(), {700, 200});
     Label("LoadingText", h.Loadingpanal.get(), {0, 0}, "Loading...");
 
-    h.Complete_Pannel = Make("Complete_Pannel", canvas, false);
+    h.Complete_Pannel = Make(LevelPanels::Complete_Pannel, canvas, false);
     Backing(h.Complete_Pannel.get(), {1100, 760});
     Label("Title", h.Complete_Pannel.get(), {0, 250}, stunt ? "Track complete!" : "Patient saved!", 64);
     Click("Next", h.Complete_Pannel.get(), {300, -250}, [&h] { h.Next(); });
@@ -202,14 +204,14 @@ void BuildPanels(Scene& s, bool stunt) {
     Click("MainMenu", h.Complete_Pannel.get(), {-300, -250}, [&h] { h.MainMenu(); });
     promotion_icon(h.Complete_Pannel.get(), {{-700, 0}, {240, 240}}, false);
 
-    h.Fail_Pannel = Make("Fail_Pannel", canvas, false);
+    h.Fail_Pannel = Make(LevelPanels::Fail_Pannel, canvas, false);
     Backing(h.Fail_Pannel.get(), {1100, 760});
     Label("Title", h.Fail_Pannel.get(), {0, 250}, stunt ? "Level failed!" : "Time is up!", 64);
     Click("GameRestart", h.Fail_Pannel.get(), {150, -250}, [&h] { h.GameRestart(); });
     Click("MainMenu", h.Fail_Pannel.get(), {-150, -250}, [&h] { h.MainMenu(); });
     promotion_icon(h.Fail_Pannel.get(), {{-700, 0}, {240, 240}}, false);
 
-    h.Pause_Pannel = Make("Pause_Pannel", canvas, false);
+    h.Pause_Pannel = Make(LevelPanels::Pause_Pannel, canvas, false);
     Backing(h.Pause_Pannel.get(), {1100, 760});
     Label("Title", h.Pause_Pannel.get(), {0, 250}, "Paused", 64);
     // The handler leaves the panel up in Stunt mode; the button takes it down itself.
@@ -234,12 +236,12 @@ void BuildHud(Scene& s) {
     Object* canvas = s.canvas;
 
     g.InstructionText = Label("InstructionText", canvas, {0, 470}, "");
-    g.InstructionPannel = Make("InstructionPannel", canvas, false);
+    g.InstructionPannel = Make(LevelPanels::InstructionPannel, canvas, false);
     Backing(g.InstructionPannel.get(), {1100, 700});
     Label("Heading", g.InstructionPannel.get(), {0, 150}, "Emergency call", 64);
     Click("GamePlay", g.InstructionPannel.get(), {0, -200}, [&g] { g.GamePlay(); });
 
-    g.Workingpannel = Make("Workingpannel", canvas, false);
+    g.Workingpannel = Make(LevelPanels::Workingpannel, canvas, false);
     g.Workingpannel->add_component<OffWorkingPanel>();
     g.WorkingText = Label("WorkingText", g.Workingpannel.get(), {0, 0}, "");
 

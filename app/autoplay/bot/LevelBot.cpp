@@ -13,13 +13,11 @@
 #include "app/autoplay/bot/DriveController.h"
 #include "app/autoplay/bot/StuntDriver.h"
 #include "app/autoplay/bot/WalkController.h"
+#include "game/missions/LevelPanels.h"
 #include "game/missions/TaskButtons.h"
 
 namespace {
 
-// The panels that end a level; while any shows, the bot keeps its hands off.
-constexpr std::array<std::string_view, 4> EndScreens{"Loadingpanal", "Complete_Pannel",
-                                                     "Fail_Pannel", "Pause_Pannel"};
 
 // A body this close to the guide arrow's target has arrived; the trigger does the rest.
 constexpr double Arrived = 0.3;
@@ -39,7 +37,7 @@ void LevelBot::on_disable() { let_go(); }
 void LevelBot::update() {
     const double dt = engine::time().delta_time;
     screen_.look();
-    for (std::string_view end : EndScreens)
+    for (std::string_view end : LevelPanels::EndScreens)
         if (screen_.is_showing(end)) {
             activity_ = "waiting for " + std::string(end);
             let_go();
@@ -47,7 +45,7 @@ void LevelBot::update() {
         }
     // The working panel ends a step: the bot reads it and waits, and a button that stays on
     // screen through it belongs to the next step too.
-    if (screen_.is_showing("Workingpannel")) {
+    if (screen_.is_showing(LevelPanels::Workingpannel)) {
         tapped_.clear();
         activity_ = "reading the working panel";
         let_go();
@@ -84,7 +82,7 @@ void LevelBot::update() {
 bool LevelBot::answer_screens() {
     // The skip button stands beside the call button, so a player told to skip takes it first.
     const std::array<std::string_view, 3> screens{skip_cutscenes ? "skipbutton" : "",
-                                                  "CallButton", "InstructionPannel"};
+                                                  "CallButton", LevelPanels::InstructionPannel};
     for (std::string_view name : screens) {
         if (name.empty()) continue;
         engine::Button* button = screen_.button(name);

@@ -9,15 +9,15 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "game/missions/AmbulanceArrow.h"
+#include "game/missions/LevelPanels.h"
 #include "game/missions/TaskButtons.h"
 
 namespace {
 
 // Every name the bot reads, as the level scene names its objects after the fields that hold
-// them: these, then the task buttons.
-constexpr std::array<std::string_view, 23> ScreenNames{
-    "Loadingpanal",     "Complete_Pannel", "Fail_Pannel",       "Pause_Pannel",
-    "Workingpannel",    "WorkingText",     "InstructionText",   "InstructionPannel",
+// them: these, then the panels and the task buttons.
+constexpr std::array<std::string_view, 17> ScreenNames{
+    "WorkingText",      "InstructionText",
     "CallButton",       "skipbutton",      "VehicleCanvas",     "ParkingImage",
     "timerText",        "WayToPick",       "WaytoDrop",         "Player",
     "PlayerCamera",     "Joystick",        "WayToFinish",       "StuntCarControlles",
@@ -26,6 +26,9 @@ constexpr std::array<std::string_view, 23> ScreenNames{
 const std::vector<std::string_view>& Names() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> all(ScreenNames.begin(), ScreenNames.end());
+        all.insert(all.end(), LevelPanels::EndScreens.begin(), LevelPanels::EndScreens.end());
+        all.push_back(LevelPanels::InstructionPannel);
+        all.push_back(LevelPanels::Workingpannel);
         for (const TaskButton& b : TaskButtons()) all.push_back(b.name);
         return all;
     }();
