@@ -189,7 +189,7 @@ void BuildControls(StuntGameManager& m, const StuntWorldParts& p) {
     m.carControlles = {p.vehicleCamera, driving};
     m.roboControlles = {p.robotControls, p.playerCamera};
     Object* other = ui::panel("StuntOtherBts", p.canvas, ui::at(0, 0, 1920, 1080), false);
-    ui::button("ShuffleSound", other, "Music", ui::at(-850, 470, 200, 90), [manager] { manager->ShuffleSound(); });
+    ui::button("ShuffleSound", other, "", ui::at(-850, 470, 120, 120), [manager] { manager->ShuffleSound(); });
     m.otherBts = {p.pauseButton, other};
     m.pickCarText = ui::text("pickCarText", p.canvas, "Walk into a car to drive it", ui::at(0, 380, 1200, 90), 54)
                         ->object()
