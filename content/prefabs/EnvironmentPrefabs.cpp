@@ -7,9 +7,11 @@
 
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/RescueLayout.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/fx/light.h"
+#include "game/missions/PickGift.h"
 
 namespace content {
 
@@ -143,6 +145,37 @@ void street_lights(engine::Object* root, const ThemeGrid& grid) {
         }
 }
 
+// Pick-ups on the roads, coins and hearts in turn: the ambulance or the robot that drives
+// through one sets it sparkling, and it goes. They add nothing to any balance.
+void gifts(engine::Object* root, const ThemeGrid& grid) {
+    engine::Object* all = engine::create_object("Gifts", root);
+    const engine::MaterialRef wrap = colour("GiftWrap", 0.85, 0.2, 0.3), ribbon = colour("GiftRibbon", 1, 0.85, 0.25);
+    const engine::MaterialRef gold = colour("GiftCoin", 1, 0.8, 0.1), red = colour("GiftHeart", 0.95, 0.15, 0.25);
+    int n = 0;
+    for (int j = 1; j < grid.lines; j += 2)
+        for (int i = 0; i + 1 < grid.lines; i += 2, ++n) {
+            const bool heart = n % 2 == 1;
+            const std::string kind = heart ? "Heart" : "Gift";
+            engine::Object* g = parts::trigger(kind + "_" + std::to_string(n), kind, all, {3, 3, 3});
+            g->transform().set_local_position(layout::road_along_x(grid, i, j) - grid.origin);
+            parts::shape("Box", g, engine::Primitive::box, wrap, {0, 0.9, 0}, {1.2, 1.2, 1.2});
+            parts::shape("Ribbon", g, engine::Primitive::box, ribbon, {0, 0.9, 0}, {1.3, 1.3, 0.3});
+            auto* gift = g->add_component<PickGift>();
+            gift->cubesound = engine::create_object("cubesound", g);
+            auto* sound = gift->cubesound->add_component<engine::AudioSource>();
+            sound->clip = {"Coin", 0.5};
+            sound->set_enabled(false);
+            gift->coins = engine::create_object("coins", g);
+            for (int c = 0; c < 3; ++c)
+                parts::shape("Coin", gift->coins.get(), engine::Primitive::cylinder, gold, {(c - 1) * 0.7, 1.6 + c * 0.3, 0},
+                             {0.5, 0.08, 0.5});
+            gift->heart = engine::create_object("heart", g);
+            parts::shape("Heart", gift->heart.get(), engine::Primitive::sphere, red, {0, 1.8, 0}, {0.9, 0.8, 0.5});
+            gift->coins->set_active(false);
+            gift->heart->set_active(false);
+        }
+}
+
 engine::Object* build_city() {
     const ThemeGrid& grid = layout::kCity;
     engine::Object* root = set_root("CityTheme", grid, colour("CityGround", 0.42, 0.5, 0.36));
@@ -174,6 +207,7 @@ engine::Object* build_city() {
     hospital(root, grid, {120, 30, 90});
     hospital_front(root, grid, {120, 30, 90});
     street_lights(root, grid);
+    gifts(root, grid);
     return root;
 }
 
@@ -224,6 +258,7 @@ engine::Object* build_village() {
         }
     }
     hospital(root, grid, {30, 8, 20});
+    gifts(root, grid);
     return root;
 }
 

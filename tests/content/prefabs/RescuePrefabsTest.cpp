@@ -89,4 +89,27 @@ TEST_F(RescuePrefabsTest, AnchorsStandOnOpenRoadAndTheHospitalIsBuilt) {
     }
 }
 
+TEST_F(RescuePrefabsTest, GiftsOnTheRoadsGoWhenTheRobotWalksThroughThem) {
+    for (const std::string set : {"CityTheme", "VillageTheme"}) {
+        SCOPED_TRACE(set);
+        engine::Object* root = engine::load_resource(set);
+        engine::Transform* gifts = root->transform().find("Gifts");
+        ASSERT_NE(gifts, nullptr);
+        ASSERT_GE(gifts->child_count(), 2);
+        engine::Object& coins = gifts->child(0)->object();
+        engine::Object& heart = gifts->child(1)->object();
+        EXPECT_EQ(coins.tag(), "Gift");
+        EXPECT_EQ(heart.tag(), "Heart");
+        robot->transform().set_position(heart.transform().position() + engine::Vec3(0, 1, 0));
+        frames(5);
+        EXPECT_TRUE(heart.transform().find("heart")->object().active_self());
+        EXPECT_FALSE(heart.transform().find("Box")->object().active_self());
+        EXPECT_TRUE(coins.active_self()) << "only the one touched goes";
+        game_seconds(1.1);
+        EXPECT_FALSE(heart.active_self());
+        engine::destroy(root);
+        frames(1);
+    }
+}
+
 }  // namespace
