@@ -1,6 +1,7 @@
 // Builders the cut-scene templates share.
 #include "content/cutscenes/CutSceneKit.h"
 
+#include "content/cutscenes/CutScenes.h"
 #include "content/prefabs/PrefabParts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -363,5 +364,7 @@ void street(engine::Object* root, engine::Color ground) {
             ->add_component<engine::BoxCollider>();
     }
 }
+
+std::span<const char* const> scene_names() { return StageOrder; }
 
 } // namespace content::cutscenes

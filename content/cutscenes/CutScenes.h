@@ -2,6 +2,8 @@
 // "TigerLionFight", ...), their projectiles, and the preview scene "QN_CutScenes".
 #pragma once
 
+#include <span>
+
 namespace content {
 
 // Registers every cut-scene template; once per process, from content registration.
@@ -10,6 +12,8 @@ void register_cutscenes();
 void build_QN_CutScenes();
 
 namespace cutscenes {
+// Every cut scene's template name.
+std::span<const char* const> scene_names();
 void register_city_cutscenes();
 void register_city_action_scenes();
 void register_jungle_scenes();

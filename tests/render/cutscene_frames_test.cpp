@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "content/cutscenes/CutScenes.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/fx/camera.h"
@@ -31,13 +32,7 @@ protected:
 };
 
 TEST_F(CutSceneFramesTest, NoCutSceneOpensOnAWallFilledFrame) {
-    const char* scenes[] = {
-        "CutScene1",      "CutScene2",          "CutScene3",        "CutScene4",         "CutScene5",
-        "CutScene6",      "Shooting",           "TowerShockScene",  "BombAttackScene",   "ChaseScene",
-        "TigerLionFight", "CrocoAccidentScene", "DogAccidentScene", "BearAccidentScene", "ManThings",
-        "SheepStuck",     "DogAttackScene",     "ElephantAttack",   "AnimalShootScene",
-    };
-    for (const char* name : scenes) {
+    for (const char* name : content::cutscenes::scene_names()) {
         SCOPED_TRACE(name);
         engine::Object* root = engine::instantiate(name);
         frames(2);

@@ -3,6 +3,7 @@
 // camera and it (a camera inside a building fails this too: the way back from the subject
 // meets the building's wall).
 #include "content/cutscenes/CutSceneKit.h"
+#include "content/cutscenes/CutScenes.h"
 #include "content/register.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
@@ -51,13 +52,7 @@ protected:
 };
 
 TEST_F(ShotPlacementTest, EveryShotStartsWithItsSubjectInViewAndUnblocked) {
-    const char* scenes[] = {
-        "CutScene1",      "CutScene2",          "CutScene3",        "CutScene4",         "CutScene5",
-        "CutScene6",      "Shooting",           "TowerShockScene",  "BombAttackScene",   "ChaseScene",
-        "TigerLionFight", "CrocoAccidentScene", "DogAccidentScene", "BearAccidentScene", "ManThings",
-        "SheepStuck",     "DogAttackScene",     "ElephantAttack",   "AnimalShootScene",
-    };
-    for (const char* name : scenes) {
+    for (const char* name : content::cutscenes::scene_names()) {
         SCOPED_TRACE(name);
         engine::Object* root = engine::instantiate(name);
         const engine::Camera* showing = nullptr;
