@@ -336,26 +336,10 @@ void SceneRenderer::use_shadow_map(int size) {
 
 void SceneRenderer::use_scaled_frame(int width, int height) {
     if (width == scaled_width_ && height == scaled_height_) return;
-    if (scaled_fbo_) {
-        gl::DeleteRenderbuffers(1, &scaled_color_);
-        gl::DeleteRenderbuffers(1, &scaled_depth_);
-        gl::DeleteFramebuffers(1, &scaled_fbo_);
-        scaled_fbo_ = scaled_color_ = scaled_depth_ = 0;
-    }
+    free_frame_buffer(scaled_);
     scaled_width_ = width;
     scaled_height_ = height;
-    if (width <= 0 || height <= 0) return;
-    gl::GenFramebuffers(1, &scaled_fbo_);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, scaled_fbo_);
-    gl::GenRenderbuffers(1, &scaled_color_);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, scaled_color_);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaled_color_);
-    gl::GenRenderbuffers(1, &scaled_depth_);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, scaled_depth_);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaled_depth_);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (width > 0 && height > 0) make_frame_buffer(scaled_, width, height);
 }
 
 void SceneRenderer::draw_sky(const glm::mat4& inverse_view_proj, const glm::vec3& eye, const glm::vec3& zenith,
@@ -433,7 +417,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         target = {0, 0, 0, std::max(1, int(window_target.width * preset.render_scale)),
                   std::max(1, int(window_target.height * preset.render_scale))};
         use_scaled_frame(target.width, target.height);
-        target.framebuffer = scaled_fbo_;
+        target.framebuffer = scaled_.fbo;
     }
     gl::ClearColor(float(background.r), float(background.g), float(background.b), 1);
     gl::Enable(GL_DEPTH_TEST);
@@ -605,7 +589,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     gl::Disable(GL_BLEND);
 
     if (scaled) {
-        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scaled_fbo_);
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo);
         gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, window_target.framebuffer);
         gl::BlitFramebuffer(0, 0, target.width, target.height, window_target.x, window_target.y,
                             window_target.x + window_target.width, window_target.y + window_target.height,

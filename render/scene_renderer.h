@@ -11,6 +11,7 @@
 
 #include "engine/core/world.h"
 #include "engine/fx/camera.h"
+#include "render/frame_buffer.h"
 #include "render/shader.h"
 
 namespace render {
@@ -72,7 +73,7 @@ private:
     std::unique_ptr<Shader> depth_, particle_, sky_;
     GLuint shadow_fbo_ = 0, shadow_map_ = 0;
     int shadow_map_size_ = 0;
-    GLuint scaled_fbo_ = 0, scaled_color_ = 0, scaled_depth_ = 0;
+    FrameBuffer scaled_;
     int scaled_width_ = 0, scaled_height_ = 0;
     GLuint sky_vao_ = 0;
     GLuint instance_vbo_ = 0;

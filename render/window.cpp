@@ -75,26 +75,11 @@ Window::~Window() {
 }
 
 void Window::make_frame_buffer() {
-    gl::GenFramebuffers(1, &frame_);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_);
-    gl::GenRenderbuffers(1, &frame_color_);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, frame_color_);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame_color_);
-    gl::GenRenderbuffers(1, &frame_depth_);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, frame_depth_);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frame_depth_);
-    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    if (!render::make_frame_buffer(frame_, width_, height_))
         throw std::runtime_error("the off-screen frame is incomplete");
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Window::free_frame_buffer() {
-    gl::DeleteRenderbuffers(1, &frame_color_);
-    gl::DeleteRenderbuffers(1, &frame_depth_);
-    gl::DeleteFramebuffers(1, &frame_);
-}
+void Window::free_frame_buffer() { render::free_frame_buffer(frame_); }
 
 bool Window::pump_events() {
     bool open = true;
@@ -136,15 +121,15 @@ FrameStats Window::draw() {
     const auto start = std::chrono::steady_clock::now();
     FrameStats stats;
     const Viewport vp = viewport();
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
     gl::Viewport(0, 0, width_, height_);
     gl::ClearColor(0, 0, 0, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (engine::World::has_current()) {
         const engine::World& world = engine::world();
         // GL counts rows from the bottom.
-        stats.scene = scene_->draw(world, {frame_, vp.x, height_ - vp.y - vp.height, vp.width, vp.height});
-        gl::BindFramebuffer(GL_FRAMEBUFFER, frame_);
+        stats.scene = scene_->draw(world, {frame_.fbo, vp.x, height_ - vp.y - vp.height, vp.width, vp.height});
+        gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
         gl::Viewport(0, 0, width_, height_);
         gl::Enable(GL_SCISSOR_TEST);
         gl::Scissor(vp.x, height_ - vp.y - vp.height, vp.width, vp.height);
@@ -152,10 +137,10 @@ FrameStats Window::draw() {
         gl::Disable(GL_SCISSOR_TEST);
     }
     if (overlay_) ui_->draw_overlay(*overlay_, vp, width_, height_);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
     gl::Viewport(0, 0, width_, height_);
     debug_->draw();
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -174,7 +159,7 @@ std::vector<uint8_t> Window::read_pixels() const {
     // Under load, threaded software rendering was seen handing back the previous frame for a
     // frame made of clears alone; waiting for every queued command first rules that out.
     gl::Finish();
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);

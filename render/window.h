@@ -17,6 +17,7 @@
 #include "render/audio_mixer.h"
 #include "render/debug_overlay.h"
 #include "render/font.h"
+#include "render/frame_buffer.h"
 #include "render/input_router.h"
 #include "render/overlay.h"
 #include "render/scene_renderer.h"
@@ -76,7 +77,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     int width_ = 0, height_ = 0;
-    GLuint frame_ = 0, frame_color_ = 0, frame_depth_ = 0;
+    FrameBuffer frame_;
     std::unique_ptr<Font> font_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
