@@ -8,7 +8,8 @@
 namespace content {
 
 void register_rescue_prefabs() {
-    register_environment_prefabs();
+    register_city_environment();
+    register_jungle_environment();
     register_vehicle_prefabs();
     register_robot_prefab();
     register_trigger_prefabs();

@@ -23,7 +23,8 @@ inline constexpr int kPatientCount = 20;
 void register_rescue_prefabs();
 
 // The parts, one file each.
-void register_environment_prefabs();
+void register_city_environment();
+void register_jungle_environment();
 void register_vehicle_prefabs();
 void register_robot_prefab();
 void register_trigger_prefabs();
