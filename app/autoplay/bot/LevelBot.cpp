@@ -160,9 +160,9 @@ engine::Joystick* LevelBot::movement_stick() const {
 }
 
 std::optional<engine::Vec3> LevelBot::guide_target() const {
-    if (engine::CharacterController* walker = robot()) return Screen::arrow_target(walker->object());
+    if (engine::CharacterController* walker = robot()) return screen_.arrow_target(walker->object());
     if (engine::VehicleController* car = engine::VehicleController::player())
-        return Screen::arrow_target(car->object());
+        return screen_.arrow_target(car->object());
     return std::nullopt;
 }
 
@@ -183,7 +183,7 @@ RoutePath& LevelBot::path_to(const engine::Vec3& from, const engine::Vec3& goal)
 }
 
 void LevelBot::drive(engine::VehicleController& car, double dt) {
-    const std::optional<engine::Vec3> target = Screen::arrow_target(car.object());
+    const std::optional<engine::Vec3> target = screen_.arrow_target(car.object());
     if (!target) {
         let_go_of_car();
         activity_ = "waiting in the car";
@@ -230,7 +230,7 @@ void LevelBot::drive_stunt(engine::VehicleController& car, double dt) {
 
 void LevelBot::walk(engine::Joystick& stick, double dt) {
     engine::CharacterController* robot = this->robot();
-    std::optional<engine::Vec3> target = robot ? Screen::arrow_target(robot->object()) : std::nullopt;
+    std::optional<engine::Vec3> target = robot ? screen_.arrow_target(robot->object()) : std::nullopt;
     // On a stunt track the robot goes to its car or its jump pad, which it sees.
     if (robot && !target) target = screen_.stunt_goal();
     const engine::Vec3 at = robot ? robot->transform().position() : engine::Vec3(0);

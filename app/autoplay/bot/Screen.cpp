@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -42,8 +43,21 @@ constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", 
 // and half a second is soon enough to see it; one that goes is missed at once.
 constexpr int64_t LookAgainFrames = 30;
 
+bool Below(const engine::Object& o, const engine::Object& root) {
+    for (const engine::Object* at = &o; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
+
+// Where a name stands in Names(); Names().size() for a name the screen does not know.
 size_t IndexOf(std::string_view name) {
-    return static_cast<size_t>(std::find(Names().begin(), Names().end(), name) - Names().begin());
+    static const std::unordered_map<std::string_view, size_t> index = [] {
+        std::unordered_map<std::string_view, size_t> at;
+        for (size_t i = 0; i < Names().size(); ++i) at.try_emplace(Names()[i], i);
+        return at;
+    }();
+    const auto it = index.find(name);
+    return it == index.end() ? Names().size() : it->second;
 }
 
 }  // namespace
@@ -55,6 +69,7 @@ void Screen::look() {
     const int64_t frame = world.time().frame_count;
     if (looked_at_frame_ >= 0 && frame - looked_at_frame_ < LookAgainFrames) return;
     looked_at_frame_ = frame;
+    arrows_.clear();
     for (size_t i = 0; i < Names().size(); ++i) {
         by_name_[i].clear();
         for (engine::Object* o : world.objects_named(Names()[i])) by_name_[i].push_back(o->ref());
@@ -112,8 +127,22 @@ std::optional<engine::Vec3> Screen::stunt_goal() const {
     return std::nullopt;
 }
 
-std::optional<engine::Vec3> Screen::arrow_target(const engine::Object& body) {
-    auto* arrow = body.get_component_in_children<AmbulanceArrow>();
+AmbulanceArrow* Screen::arrow_over(const engine::Object& body) const {
+    auto held = std::find_if(arrows_.begin(), arrows_.end(),
+                             [&](const HeldArrow& h) { return h.body == &body; });
+    if (held != arrows_.end()) {
+        AmbulanceArrow* arrow = held->arrow.get();
+        if (arrow && arrow->object().active_in_hierarchy() && Below(arrow->object(), body))
+            return arrow;
+        arrows_.erase(held);
+    }
+    AmbulanceArrow* arrow = body.get_component_in_children<AmbulanceArrow>();
+    if (arrow) arrows_.push_back({&body, engine::Ref<AmbulanceArrow>(arrow)});
+    return arrow;
+}
+
+std::optional<engine::Vec3> Screen::arrow_target(const engine::Object& body) const {
+    AmbulanceArrow* arrow = arrow_over(body);
     if (!arrow || !arrow->target) return std::nullopt;
     const engine::Object& target = *arrow->target;
     if (!target.active_in_hierarchy()) return std::nullopt;

@@ -5,7 +5,8 @@
 //
 // The screen's objects are known by name. A look over the world finds every object that
 // bears one of the level scene's screen names, and each question then only asks which of
-// them shows; the look is taken again a few times a second.
+// them shows; the look is taken again a few times a second. The guide arrow found over a
+// body is held the same way: one that hides or goes is looked for again at once.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ namespace engine {
 class Button;
 class Object;
 }  // namespace engine
+class AmbulanceArrow;
 
 class Screen {
 public:
@@ -46,9 +48,16 @@ public:
     std::optional<engine::Vec3> stunt_goal() const;
 
     // Where the showing guide arrow over `body` points; none without a showing arrow or target.
-    static std::optional<engine::Vec3> arrow_target(const engine::Object& body);
+    std::optional<engine::Vec3> arrow_target(const engine::Object& body) const;
 
 private:
+    AmbulanceArrow* arrow_over(const engine::Object& body) const;
+
     std::vector<std::vector<engine::Ref<engine::Object>>> by_name_;  // in the order of the names
     int64_t looked_at_frame_ = -1;
+    struct HeldArrow {
+        const engine::Object* body;
+        engine::Ref<AmbulanceArrow> arrow;
+    };
+    mutable std::vector<HeldArrow> arrows_;  // dropped at each look
 };

@@ -83,16 +83,22 @@ TEST_F(ScreenTest, ArrowTargetOnlyWhileTheArrowAndItsTargetShow) {
     Object* body = engine::create_object("Ambulance");
     Object* arrow = engine::create_object("Arrow", body);
     auto* guide = arrow->add_component<AmbulanceArrow>();
-    EXPECT_FALSE(Screen::arrow_target(*body));
+    EXPECT_FALSE(screen.arrow_target(*body));
     Object* accident = engine::create_object("AccidentCollider");
     accident->transform().set_position({3, 0, 40});
     guide->target = accident;
-    EXPECT_EQ(Screen::arrow_target(*body), Vec3(3, 0, 40));
+    EXPECT_EQ(screen.arrow_target(*body), Vec3(3, 0, 40));
     arrow->set_active(false);
-    EXPECT_FALSE(Screen::arrow_target(*body));
+    EXPECT_FALSE(screen.arrow_target(*body));
     arrow->set_active(true);
+    EXPECT_EQ(screen.arrow_target(*body), Vec3(3, 0, 40));
+    // The arrow held for a body is let go as soon as it moves over another one.
+    Object* robot = engine::create_object("Robot");
+    arrow->transform().set_parent(&robot->transform());
+    EXPECT_FALSE(screen.arrow_target(*body));
+    EXPECT_EQ(screen.arrow_target(*robot), Vec3(3, 0, 40));
     engine::destroy(accident);
-    EXPECT_FALSE(Screen::arrow_target(*body));
+    EXPECT_FALSE(screen.arrow_target(*robot));
 }
 
 }  // namespace
