@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -76,17 +77,25 @@ void Screen::look() {
     }
 }
 
-engine::Object* Screen::showing(std::string_view name) const {
-    const size_t i = IndexOf(name);
-    // A name the screen does not know is looked for in the whole world.
-    if (i == Names().size()) return engine::find_object(name);
-    for (const engine::Ref<engine::Object>& ref : by_name_[i])
+Screen::Name Screen::name(std::string_view text) {
+    const size_t at = IndexOf(text);
+    if (at == Names().size())
+        throw std::invalid_argument("the screen reads no object named \"" + std::string(text) + "\"");
+    return {at};
+}
+
+engine::Object* Screen::showing(Name name) const {
+    for (const engine::Ref<engine::Object>& ref : by_name_[name.at])
         if (engine::Object* o = ref.get(); o && o->active_in_hierarchy() && !o->is_destroying()) return o;
     return nullptr;
 }
 
-engine::Button* Screen::button(std::string_view name) const {
-    engine::Object* o = showing(name);
+engine::Object* Screen::showing(std::string_view name) const {
+    const size_t at = IndexOf(name);
+    return at == Names().size() ? engine::find_object(name) : showing(Name{at});
+}
+
+engine::Button* Screen::button_on(engine::Object* o) {
     if (!o) return nullptr;
     if (auto* own = o->get_component<engine::Button>()) return own;
     std::vector<engine::Button*> buttons = o->get_components_in_children<engine::Button>();
@@ -110,8 +119,10 @@ std::optional<double> Screen::timer_seconds() const {
 }
 
 std::vector<engine::Vec3> Screen::route_points() const {
-    for (std::string_view name : RouteGuides) {
-        engine::Object* guide = showing(name);
+    static const std::array<Name, 3> guides{name(RouteGuides[0]), name(RouteGuides[1]),
+                                            name(RouteGuides[2])};
+    for (Name guide_name : guides) {
+        engine::Object* guide = showing(guide_name);
         if (!guide) continue;
         std::vector<engine::Vec3> points;
         for (engine::Transform* point : guide->transform().children())
@@ -122,8 +133,9 @@ std::vector<engine::Vec3> Screen::route_points() const {
 }
 
 std::optional<engine::Vec3> Screen::stunt_goal() const {
-    for (std::string_view name : {"start_stunt", "DrivingCarTrigger"})
-        if (engine::Object* o = showing(name)) return o->transform().position();
+    static const std::array<Name, 2> goals{name("start_stunt"), name("DrivingCarTrigger")};
+    for (Name goal : goals)
+        if (engine::Object* o = showing(goal)) return o->transform().position();
     return std::nullopt;
 }
 

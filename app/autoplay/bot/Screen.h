@@ -31,11 +31,22 @@ public:
     // Brings what is known up to date with the world; call once a frame before asking.
     void look();
 
-    // The first showing object of that name; null when none shows.
+    // One of the screen's names, looked up once: a question asked by it searches nothing.
+    struct Name {
+        size_t at;  // its place in the screen's list of names
+    };
+    // Throws std::invalid_argument for a name the screen does not read.
+    static Name name(std::string_view text);
+
+    // The first showing object of that name; null when none shows. A name the screen does
+    // not read is looked for in the whole world.
+    engine::Object* showing(Name name) const;
     engine::Object* showing(std::string_view name) const;
+    bool is_showing(Name name) const { return showing(name) != nullptr; }
     bool is_showing(std::string_view name) const { return showing(name) != nullptr; }
     // The button on the showing object of that name, or the one among its showing descendants.
-    engine::Button* button(std::string_view name) const;
+    engine::Button* button(Name name) const { return button_on(showing(name)); }
+    engine::Button* button(std::string_view name) const { return button_on(showing(name)); }
     // The text on the showing object of that name; empty when it does not show.
     std::string text_of(std::string_view name) const;
     // Seconds left on the level timer; none before the timer shows a number.
@@ -51,6 +62,7 @@ public:
     std::optional<engine::Vec3> arrow_target(const engine::Object& body) const;
 
 private:
+    static engine::Button* button_on(engine::Object* o);
     AmbulanceArrow* arrow_over(const engine::Object& body) const;
 
     std::vector<std::vector<engine::Ref<engine::Object>>> by_name_;  // in the order of the names

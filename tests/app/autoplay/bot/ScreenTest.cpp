@@ -24,8 +24,12 @@ TEST_F(ScreenTest, SeesWhatShowsGoneAtOnceAndNewWithinHalfASecond) {
     Object* panel = engine::create_object("Workingpannel");
     screen.look();
     EXPECT_EQ(screen.showing("Workingpannel"), panel);
+    const Screen::Name working = Screen::name("Workingpannel");
+    EXPECT_EQ(screen.showing(working), panel);
+    EXPECT_THROW(Screen::name("NoSuchPanel"), std::invalid_argument);
     engine::destroy(panel);
     EXPECT_FALSE(screen.is_showing("Workingpannel"));
+    EXPECT_FALSE(screen.is_showing(working));
 
     Object* later = engine::create_object("Loadingpanal");
     frames(1);
