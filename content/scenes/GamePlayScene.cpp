@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prefabs/CityTraffic.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
@@ -466,6 +467,8 @@ void BuildLevels(KR_GameManager& g) {
     for (const LevelTableEntry& entry : table) {
         Object* holder = Make("Level" + std::to_string(entry.level), levels);
         g._ambulanceLevels.push_back(BuildLevel(entry, holder));
+        // Only the shown City level runs, so only it gets traffic.
+        if (entry.level == shown && entry.level < 10) city_traffic(holder, entry.level, entry.PatientPoint.position);
         holder->set_active(entry.level == shown);
     }
 }
