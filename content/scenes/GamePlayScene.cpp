@@ -338,6 +338,8 @@ void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     Click("ShuffleSound", driving, {650, 300}, [&g] { g.ShuffleSound(); })->rect.size = {120, 120};
     g.instrumentBt = Ui<engine::Image>("instrumentBt", driving, {500, 300}, {120, 120});
     g.instrumentImg = "instrument_cutter";
+    // The cutter from the start, not an empty face; level 0's play start sets it again.
+    g.instrumentBt->sprite = g.instrumentImg;
     fly.FlyButton = Click("FlyButton", driving, {800, 100}, [&fly] { fly.FlyControlsHandler(); })
                         ->object()
                         .ref();
