@@ -308,4 +308,27 @@ TEST_F(WindowTest, AScreenshotIsThePngOfTheFrame) {
     EXPECT_THROW(window_->save_png(data_ / "missing" / "shot.png"), std::runtime_error);
 }
 
+// A shown window draws straight into its back buffer, a hidden one into an off-screen frame:
+// the same picture either way, frame after frame.
+TEST_F(WindowTest, AShownWindowDrawsAndReadsBackWhatAHiddenOneDoes) {
+    camera_at({0, 6, -12}, {0, 0, 0});
+    shape(engine::Primitive::plane, {0, 0, 0}, {0.8, 0.8, 0.8, 1});
+    shape(engine::Primitive::box, {0, 1, 0}, {1, 0, 0, 1})->transform().set_local_scale({2, 2, 2});
+    frames(1);
+    const std::vector<uint8_t> hidden = pixels_;
+    render::WindowOptions o;
+    o.width = 640;
+    o.height = 360;
+    o.sound = false;
+    window_.reset();
+    window_ = std::make_unique<render::Window>(o);
+    for (int frame = 0; frame < 3; ++frame) {
+        frames(1);
+        ASSERT_EQ(pixels_.size(), hidden.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < hidden.size(); ++i) differing += std::abs(int(pixels_[i]) - int(hidden[i])) > 2;
+        EXPECT_LT(differing, hidden.size() / 1000) << "frame " << frame;
+    }
+}
+
 }  // namespace
