@@ -32,6 +32,7 @@
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                      \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                    \
+    X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                              \
     X(PFNGLCREATESHADERPROC, CreateShader)                                  \
     X(PFNGLDELETESHADERPROC, DeleteShader)                                  \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                  \

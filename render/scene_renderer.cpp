@@ -27,6 +27,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
 layout(location = 6) in mat3 normal_matrix;
 layout(location = 9) in vec4 color_in;
+layout(location = 10) in vec4 vertex_color;  // white for the primitives
 uniform mat4 view_proj;
 uniform mat4 light_view_proj;
 uniform float shadow_texel;  // one shadow-map texel, in metres
@@ -39,7 +40,7 @@ void main() {
     vec4 w = model * vec4(position, 1.0);
     world_pos = w.xyz;
     world_normal = normal_matrix * normal;
-    color = color_in;
+    color = color_in * vertex_color;
     // Looked up a texel and a half off the surface: enough that a face never shadows itself in
     // stripes, little enough that a shadow starts at the feet that cast it.
     light_pos = light_view_proj * (w + vec4(normalize(world_normal) * (1.5 * shadow_texel), 0.0));
@@ -224,6 +225,33 @@ glm::mat4 sun_view_proj(const glm::vec3& focus, const glm::vec3& sun_dir) {
     return glm::orthoLH_NO(-kExtent, kExtent, -kExtent, kExtent, 1.0f, 400.0f) * view;
 }
 
+// Vertex data into a new vertex array: position at 0, normal at 1, the per-vertex colour at 10
+// when the mesh has one, and the instance attributes 2-9 stepping once per instance.
+template <typename Vertex>
+void upload(GLuint& vao, GLuint& vbo, GLuint& ibo, const std::vector<Vertex>& vertices,
+            const std::vector<uint32_t>& indices, bool colours) {
+    gl::GenVertexArrays(1, &vao);
+    gl::GenBuffers(1, &vbo);
+    gl::GenBuffers(1, &ibo);
+    gl::BindVertexArray(vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    gl::EnableVertexAttribArray(0);
+    gl::EnableVertexAttribArray(1);
+    if (colours) {
+        gl::VertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(6 * sizeof(float)));
+        gl::EnableVertexAttribArray(10);
+    }
+    for (int a = 2; a <= 9; ++a) {
+        gl::EnableVertexAttribArray(a);
+        gl::VertexAttribDivisor(a, 1);
+    }
+}
+
 glm::mat4 model_matrix(const engine::Transform& t) {
     const glm::mat4 rotation = glm::mat4_cast(glm::quat(t.rotation()));
     return glm::scale(glm::translate(glm::mat4(1), to_vec3(t.position())) * rotation, to_vec3(t.lossy_scale()));
@@ -278,24 +306,11 @@ SceneRenderer::SceneRenderer() {
     for (int p = 0; p < 5; ++p) {
         const MeshData data = build_mesh(static_cast<engine::Primitive>(p));
         GpuMesh& m = meshes_[p];
-        gl::GenVertexArrays(1, &m.vao);
-        gl::GenBuffers(1, &m.vbo);
-        gl::GenBuffers(1, &m.ibo);
-        gl::BindVertexArray(m.vao);
-        gl::BindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        gl::BufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(MeshVertex), data.vertices.data(), GL_STATIC_DRAW);
-        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(uint32_t), data.indices.data(), GL_STATIC_DRAW);
-        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
-        gl::EnableVertexAttribArray(0);
-        gl::EnableVertexAttribArray(1);
-        for (int a = 2; a <= 9; ++a) {
-            gl::EnableVertexAttribArray(a);
-            gl::VertexAttribDivisor(a, 1);
-        }
+        upload(m.vao, m.vbo, m.ibo, data.vertices, data.indices, false);
         m.count = static_cast<GLsizei>(data.indices.size());
     }
+    // What a mesh without colours of its own reads for them.
+    gl::VertexAttrib4f(10, 1, 1, 1, 1);
 
     gl::GenBuffers(1, &instance_vbo_);
     gl::GenVertexArrays(1, &particle_vao_);
@@ -311,12 +326,19 @@ SceneRenderer::SceneRenderer() {
     gl::GenVertexArrays(1, &sky_vao_);
 }
 
+namespace {
+
+void free_mesh(const GLuint& vao, const GLuint& vbo, const GLuint& ibo) {
+    gl::DeleteBuffers(1, &vbo);
+    gl::DeleteBuffers(1, &ibo);
+    gl::DeleteVertexArrays(1, &vao);
+}
+
+}  // namespace
+
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : meshes_) {
-        gl::DeleteBuffers(1, &m.vbo);
-        gl::DeleteBuffers(1, &m.ibo);
-        gl::DeleteVertexArrays(1, &m.vao);
-    }
+    for (GpuMesh& m : meshes_) free_mesh(m.vao, m.vbo, m.ibo);
+    for (auto& [key, m] : uploaded_) free_mesh(m.gpu.vao, m.gpu.vbo, m.gpu.ibo);
     for (DepthMap* map : {&shadow_map_, &still_map_}) {
         gl::DeleteFramebuffers(1, &map->fbo);
         gl::DeleteTextures(1, &map->texture);
@@ -326,6 +348,41 @@ SceneRenderer::~SceneRenderer() {
     gl::DeleteBuffers(1, &particle_vbo_);
     gl::DeleteVertexArrays(1, &particle_vao_);
     gl::DeleteVertexArrays(1, &sky_vao_);
+}
+
+int SceneRenderer::mesh_id(const engine::MeshRef& mesh) {
+    auto found = uploaded_.find(mesh.get());
+    // A new mesh may sit where a freed one was.
+    if (found != uploaded_.end() && found->second.source.lock() == mesh) return found->second.id;
+    if (found != uploaded_.end()) {
+        by_id_[found->second.id - 5] = nullptr;
+        free_mesh(found->second.gpu.vao, found->second.gpu.vbo, found->second.gpu.ibo);
+        uploaded_.erase(found);
+    }
+    const auto free_slot = std::find(by_id_.begin(), by_id_.end(), nullptr);
+    const int id = 5 + static_cast<int>(free_slot - by_id_.begin());
+    if (free_slot == by_id_.end()) by_id_.push_back(nullptr);
+    UploadedMesh& m = uploaded_[mesh.get()] = {mesh, {}, id};
+    upload(m.gpu.vao, m.gpu.vbo, m.gpu.ibo, mesh->vertices, mesh->indices, true);
+    m.gpu.count = static_cast<GLsizei>(mesh->indices.size());
+    by_id_[id - 5] = &m.gpu;
+    return id;
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::gpu_mesh(int id) const {
+    return id < 5 ? meshes_[id] : *by_id_[id - 5];
+}
+
+void SceneRenderer::drop_unused_meshes() {
+    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        by_id_[it->second.id - 5] = nullptr;
+        free_mesh(it->second.gpu.vao, it->second.gpu.vbo, it->second.gpu.ibo);
+        it = uploaded_.erase(it);
+    }
 }
 
 void SceneRenderer::use_shadow_map(int size) {
@@ -405,7 +462,7 @@ void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bo
             gl::Enable(GL_CULL_FACE);
         else
             gl::Disable(GL_CULL_FACE);
-        const GpuMesh& m = meshes_[run.mesh];
+        const GpuMesh& m = gpu_mesh(run.mesh);
         gl::BindVertexArray(m.vao);
         gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
         // Model columns at 2-5, normal matrix columns at 6-8, colour at 9.
@@ -451,6 +508,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     gl::Clear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Disable(GL_SCISSOR_TEST);
     if (!camera) return stats;
+    drop_unused_meshes();
 
     // The draw distance: the camera's far clip, or the preset's when that is nearer.
     const float far_clip = std::min(float(camera->far_clip), preset.draw_distance);
@@ -498,18 +556,29 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
             if (s.x == 0 || s.y == 0 || s.z == 0) continue;
             const engine::MaterialRef m = r->shared_material();
             const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
-            const int mesh = static_cast<int>(r->primitive);
             const glm::mat4 model = model_matrix(o->transform());
-            const float radius = glm::length(kHalfExtents[mesh] * glm::abs(to_vec3(s)));
-            const bool culled = r->primitive != engine::Primitive::plane && glm::determinant(glm::mat3(model)) > 0;
-            const glm::vec3 center(model[3]);
+            int mesh = static_cast<int>(r->primitive);
+            glm::vec3 half = kHalfExtents[mesh], middle(0);
+            if (r->mesh) {
+                if (r->mesh->indices.empty()) continue;
+                mesh = mesh_id(r->mesh);
+                half = to_vec3((r->mesh->bounds_max - r->mesh->bounds_min) / 2.0);
+                middle = to_vec3((r->mesh->bounds_max + r->mesh->bounds_min) / 2.0);
+            }
+            const float radius = glm::length(half * glm::abs(to_vec3(s)));
+            const bool culled = (r->mesh || r->primitive != engine::Primitive::plane) &&
+                                glm::determinant(glm::mat3(model)) > 0;
+            const glm::vec3 center(model * glm::vec4(middle, 1));
             const bool lit_by_points = std::any_of(points.begin(), points.end(), [&](const engine::Light* l) {
                 return glm::length(to_vec3(l->transform().position()) - center) < radius + float(l->range);
             });
             const Item item{mesh, c.w >= 1, r->cast_shadows, culled, lit_by_points, model, center, radius, c};
             if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
-            if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius))
-                (still_casters_.still(r, mesh, model) ? still : moving).push_back(item);
+            if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) {
+                // A run-time mesh by its own address: its id may pass to a later one.
+                const void* shape = r->mesh ? static_cast<const void*>(r->mesh.get()) : &meshes_[mesh];
+                (still_casters_.still(r, shape, model) ? still : moving).push_back(item);
+            }
         }
     }
     stats.meshes = static_cast<int>(seen.size());

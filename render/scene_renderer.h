@@ -8,9 +8,11 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/world.h"
 #include "engine/fx/camera.h"
+#include "engine/fx/mesh.h"
 #include "render/frame_buffer.h"
 #include "render/shader.h"
 #include "render/still_casters.h"
@@ -49,6 +51,12 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
+    // A run-time mesh on the GPU, while its owner keeps it alive.
+    struct UploadedMesh {
+        std::weak_ptr<const engine::Mesh> source;
+        GpuMesh gpu;
+        int id;
+    };
     struct Item;
     struct Run;
     // Per instance: model matrix, normal matrix, colour.
@@ -71,8 +79,15 @@ private:
     void use_scaled_frame(int width, int height);
     void draw_sky(const glm::mat4& inverse_view_proj, const glm::vec3& eye, const glm::vec3& zenith,
                   const glm::vec3& horizon);
+    // The mesh id of a run-time mesh (after the primitives'), uploaded on first sight.
+    int mesh_id(const engine::MeshRef& mesh);
+    const GpuMesh& gpu_mesh(int id) const;
+    // Frees the GPU copies of meshes nothing holds any more.
+    void drop_unused_meshes();
 
     std::array<GpuMesh, 5> meshes_;
+    std::unordered_map<const engine::Mesh*, UploadedMesh> uploaded_;
+    std::vector<const GpuMesh*> by_id_;  // run-time meshes by id - 5; null for a free slot
     // By shadow filtering (none, one tap, four taps), then by point-light count.
     std::array<std::array<std::unique_ptr<Shader>, kMaxPointLights + 1>, 3> lit_;
     std::unique_ptr<Shader> depth_, particle_, sky_;

@@ -7,7 +7,7 @@ void StillCasters::begin_frame() {
     still_.clear();
 }
 
-bool StillCasters::still(const void* key, int mesh, const glm::mat4& model) {
+bool StillCasters::still(const void* key, const void* mesh, const glm::mat4& model) {
     auto [it, added] = tracks_.try_emplace(key, Track{mesh, model, 0, frame_});
     Track& t = it->second;
     if (!added) {
@@ -24,7 +24,9 @@ bool StillCasters::still(const void* key, int mesh, const glm::mat4& model) {
 
 bool StillCasters::changed(const glm::mat4& light_view_proj, int map_size) {
     std::erase_if(tracks_, [this](const auto& entry) { return entry.second.seen != frame_; });
-    if (have_drawn_ && map_size == drawn_size_ && light_view_proj == drawn_view_ && still_ == drawn_) return false;
+    if (have_drawn_ && map_size == drawn_size_ && light_view_proj == drawn_view_ &&
+        still_ == drawn_)
+        return false;
     drawn_.swap(still_);
     drawn_view_ = light_view_proj;
     drawn_size_ = map_size;
@@ -37,4 +39,4 @@ void StillCasters::forget_drawn() {
     drawn_.clear();
 }
 
-}  // namespace render
+} // namespace render

@@ -19,8 +19,8 @@ public:
     // Starts a frame's list of casters.
     void begin_frame();
     // Notes a caster of this frame, in the same order every frame; true when it counts as
-    // still. `key` tells casters apart (their mesh renderer).
-    bool still(const void* key, int mesh, const glm::mat4& model);
+    // still. `key` tells casters apart (their mesh renderer), `mesh` tells their shapes apart.
+    bool still(const void* key, const void* mesh, const glm::mat4& model);
     // True when this frame's still casters or the sun's view differ from those last drawn:
     // the caller draws them now, and they count as drawn from then on. Casters not noted
     // this frame are forgotten.
@@ -31,12 +31,12 @@ public:
 private:
     struct Caster {
         const void* key;
-        int mesh;
+        const void* mesh;
         glm::mat4 model;
         bool operator==(const Caster&) const = default;
     };
     struct Track {
-        int mesh;
+        const void* mesh;
         glm::mat4 model;
         int same_frames;
         unsigned seen;
@@ -49,4 +49,4 @@ private:
     bool have_drawn_ = false;
 };
 
-}  // namespace render
+} // namespace render

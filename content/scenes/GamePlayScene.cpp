@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prefabs/CityTraffic.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
@@ -337,6 +338,8 @@ void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     Click("ShuffleSound", driving, {650, 300}, [&g] { g.ShuffleSound(); })->rect.size = {120, 120};
     g.instrumentBt = Ui<engine::Image>("instrumentBt", driving, {500, 300}, {120, 120});
     g.instrumentImg = "instrument_cutter";
+    // The cutter from the start, not an empty face; level 0's play start sets it again.
+    g.instrumentBt->sprite = g.instrumentImg;
     fly.FlyButton = Click("FlyButton", driving, {800, 100}, [&fly] { fly.FlyControlsHandler(); })
                         ->object()
                         .ref();
@@ -466,6 +469,8 @@ void BuildLevels(KR_GameManager& g) {
     for (const LevelTableEntry& entry : table) {
         Object* holder = Make("Level" + std::to_string(entry.level), levels);
         g._ambulanceLevels.push_back(BuildLevel(entry, holder));
+        // Only the shown City level runs, so only it gets traffic.
+        if (entry.level == shown && entry.level < 10) city_traffic(holder, entry.level, entry.PatientPoint.position);
         holder->set_active(entry.level == shown);
     }
 }

@@ -1,8 +1,7 @@
 #include "render/still_casters.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,7 +10,8 @@ using render::StillCasters;
 const glm::mat4 kAt0(1);
 const glm::mat4 kAt1 = glm::translate(glm::mat4(1), {1, 0, 0});
 const glm::mat4 kSun(2);
-const int kA = 0, kB = 0;  // two casters, told apart by address
+const int kA = 0, kB = 0;        // two casters, told apart by address
+const int kBox = 0, kSphere = 0; // their shapes
 
 // A frame with caster A at `a` (none when null) and B still at the origin; true when the
 // kept depth must be drawn again.
@@ -20,8 +20,8 @@ struct Frame {
     bool a_still = false, b_still = false;
     bool run(const glm::mat4* a, const glm::mat4& sun = kSun, int size = 1024) {
         casters.begin_frame();
-        a_still = a && casters.still(&kA, 0, *a);
-        b_still = casters.still(&kB, 1, kAt0);
+        a_still = a && casters.still(&kA, &kBox, *a);
+        b_still = casters.still(&kB, &kSphere, kAt0);
         return casters.changed(sun, size);
     }
 };
@@ -29,12 +29,12 @@ struct Frame {
 TEST(StillCasters, ACasterIsStillAfterKeepingItsPlaceAndTheDepthIsKeptWhileNothingChanges) {
     StillCasters casters;
     Frame f{casters};
-    EXPECT_TRUE(f.run(&kAt0));  // nothing drawn yet
+    EXPECT_TRUE(f.run(&kAt0)); // nothing drawn yet
     for (int i = 1; i < StillCasters::kStillFrames; ++i) {
         EXPECT_FALSE(f.run(&kAt0));
         EXPECT_FALSE(f.a_still);
     }
-    EXPECT_TRUE(f.run(&kAt0));  // both join the still set
+    EXPECT_TRUE(f.run(&kAt0)); // both join the still set
     EXPECT_TRUE(f.a_still);
     EXPECT_TRUE(f.b_still);
     EXPECT_FALSE(f.run(&kAt0));
@@ -57,7 +57,8 @@ TEST(StillCasters, TheKeptDepthIsRedrawnWhenAStillCasterMovesGoesOrTheSunsViewCh
     for (const auto& c : cases) {
         StillCasters casters;
         Frame f{casters};
-        for (int i = 0; i <= StillCasters::kStillFrames; ++i) f.run(&kAt0);
+        for (int i = 0; i <= StillCasters::kStillFrames; ++i)
+            f.run(&kAt0);
         ASSERT_FALSE(f.run(&kAt0)) << c.what;
         EXPECT_TRUE(f.run(c.a_there ? &c.a : nullptr, c.sun, c.size)) << c.what;
         EXPECT_EQ(f.a_still, c.a_still) << c.what;
@@ -69,11 +70,13 @@ TEST(StillCasters, TheKeptDepthIsRedrawnWhenAStillCasterMovesGoesOrTheSunsViewCh
 TEST(StillCasters, ACasterThatCameBackOrMovedCountsItsStillFramesAfresh) {
     StillCasters casters;
     Frame f{casters};
-    for (int i = 0; i <= StillCasters::kStillFrames; ++i) f.run(&kAt0);
+    for (int i = 0; i <= StillCasters::kStillFrames; ++i)
+        f.run(&kAt0);
     f.run(nullptr);
     f.run(&kAt0);
     EXPECT_FALSE(f.a_still);
-    for (int i = 0; i <= StillCasters::kStillFrames; ++i) f.run(&kAt0);
+    for (int i = 0; i <= StillCasters::kStillFrames; ++i)
+        f.run(&kAt0);
     ASSERT_TRUE(f.a_still);
     f.run(&kAt1);
     EXPECT_FALSE(f.a_still);
@@ -82,10 +85,11 @@ TEST(StillCasters, ACasterThatCameBackOrMovedCountsItsStillFramesAfresh) {
 TEST(StillCasters, AForgottenDepthIsDrawnAgain) {
     StillCasters casters;
     Frame f{casters};
-    for (int i = 0; i <= StillCasters::kStillFrames + 1; ++i) f.run(&kAt0);
+    for (int i = 0; i <= StillCasters::kStillFrames + 1; ++i)
+        f.run(&kAt0);
     ASSERT_FALSE(f.run(&kAt0));
     casters.forget_drawn();
     EXPECT_TRUE(f.run(&kAt0));
 }
 
-}  // namespace
+} // namespace
