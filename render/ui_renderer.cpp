@@ -8,6 +8,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/fx/material.h"
 #include "engine/fx/minimap.h"
 #include "engine/fx/minimap_marker.h"
 #include "engine/input/joystick.h"
@@ -205,6 +206,17 @@ void UiRenderer::draw_image(const engine::Image& image, const ScreenRect& r, con
     painter_.rounded(filled, radius, c, 0, backing ? 0.25 : 0.15);
 }
 
+// A slanted band of light across the image, kept inside its rect.
+void UiRenderer::draw_shine(const engine::Material& material, const ScreenRect& r, const Viewport& viewport) {
+    const double width = material.get_float("_Width");
+    if (width <= 0) return;
+    const double centre = r.x + material.get_float("_TimeController") * r.width;
+    painter_.clip(r);
+    painter_.rect({centre - width * r.width / 2, r.y - r.height * 0.25, width * r.width, r.height * 1.5, 20},
+                  {1, 1, 1, 0.45});
+    painter_.clip({double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)});
+}
+
 void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewport) {
     const ScreenRect r = screen_rect(element, viewport);
     if (auto* button = dynamic_cast<engine::Button*>(&element)) {
@@ -217,6 +229,7 @@ void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewpo
         painter_.text(r, text->text, text->font_size * viewport.scale * grown, text->color);
     } else if (auto* image = dynamic_cast<engine::Image*>(&element)) {
         draw_image(*image, r, viewport);
+        if (image->material && image->material->shader == "UI/Shine") draw_shine(*image->material, r, viewport);
     } else if (auto* raw = dynamic_cast<engine::RawImage*>(&element)) {
         draw_raw_image(*raw, r);
     } else if (auto* slider = dynamic_cast<engine::Slider*>(&element)) {

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prefabs/CityCivilians.h"
 #include "content/prefabs/CityTraffic.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
+#include "content/prefabs/StarPickups.h"
 #include "content/scenes/StuntWorld.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -175,6 +177,8 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
     r.CallButton = call ? &call->object() : Make("CallButton", r.CutScene.get(), false);
     r.GamePlayObject = Make("GamePlayObject", holder, false);
     for (const LevelProp& prop : e.GamePlayObject) Prop(prop, r.GamePlayObject.get());
+    running_civilians(r.GamePlayObject.get(), e);
+    star_pickups(r.GamePlayObject.get(), e);
     r.WayToPick = Route("WayToPick", holder, e.WayToPick);
     r.WaytoDrop = Route("WaytoDrop", holder, e.WaytoDrop);
     r.Timer = static_cast<float>(e.Timer);
