@@ -66,6 +66,9 @@ public:
     void show_overlay(Overlay overlay);
     void hide_overlay();
     bool overlay_shown() const { return overlay_.has_value(); }
+    // The banners on show, drawn over the game's UI; none draws nothing there.
+    void show_banners(std::vector<BannerAd> banners) { banners_ = std::move(banners); }
+    const std::vector<BannerAd>& banners() const { return banners_; }
     InputRouter& input() { return input_; }
     DebugOverlay& debug_overlay() { return *debug_; }
     AudioMixer* mixer() { return mixer_.get(); }
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<DebugOverlay> debug_;
     InputRouter input_;
     std::optional<Overlay> overlay_;
+    std::vector<BannerAd> banners_;
 };
 
 }  // namespace render

@@ -10,10 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prefabs/CityCivilians.h"
+#include "content/prefabs/CityTraffic.h"
 #include "content/prefabs/PatientFigures.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
+#include "content/prefabs/StarPickups.h"
 #include "content/scenes/StuntWorld.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -183,6 +186,8 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
     r.CallButton = call ? &call->object() : Make("CallButton", r.CutScene.get(), false);
     r.GamePlayObject = Make("GamePlayObject", holder, false);
     for (const LevelProp& prop : e.GamePlayObject) Prop(prop, r.GamePlayObject.get());
+    running_civilians(r.GamePlayObject.get(), e);
+    star_pickups(r.GamePlayObject.get(), e);
     r.WayToPick = Route("WayToPick", holder, e.WayToPick);
     r.WaytoDrop = Route("WaytoDrop", holder, e.WaytoDrop);
     r.Timer = static_cast<float>(e.Timer);
@@ -346,6 +351,8 @@ void BuildDrivingControls(Scene& s, VT_FlyingCarController& fly) {
     Click("ShuffleSound", driving, {650, 300}, [&g] { g.ShuffleSound(); })->rect.size = {120, 120};
     g.instrumentBt = Ui<engine::Image>("instrumentBt", driving, {500, 300}, {120, 120});
     g.instrumentImg = "instrument_cutter";
+    // The cutter from the start, not an empty face; level 0's play start sets it again.
+    g.instrumentBt->sprite = g.instrumentImg;
     fly.FlyButton = Click("FlyButton", driving, {800, 100}, [&fly] { fly.FlyControlsHandler(); })
                         ->object()
                         .ref();
@@ -475,6 +482,8 @@ void BuildLevels(KR_GameManager& g) {
     for (const LevelTableEntry& entry : table) {
         Object* holder = Make("Level" + std::to_string(entry.level), levels);
         g._ambulanceLevels.push_back(BuildLevel(entry, holder));
+        // Only the shown City level runs, so only it gets traffic.
+        if (entry.level == shown && entry.level < 10) city_traffic(holder, entry.level, entry.PatientPoint.position);
         holder->set_active(entry.level == shown);
     }
 }
