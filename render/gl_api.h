@@ -75,6 +75,7 @@
     X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                          \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                    \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)            \
+    X(PFNGLFLUSHPROC, Flush)                                                \
     X(PFNGLFINISHPROC, Finish)
 
 namespace render::gl {
