@@ -124,7 +124,7 @@ Piece block(const Block& b) {
         }
 
     // A belt of palms, broadleaf trees, bushes and ferns along each track, grass at the verge.
-    const Plant belt[] = {Plant::palm, Plant::palm, Plant::broadleaf, Plant::broadleaf, Plant::bush, Plant::bush, Plant::fern};
+    const Plant trees[] = {Plant::palm, Plant::palm, Plant::broadleaf, Plant::broadleaf, Plant::giant};
     for (int edge = 0; edge < 4; ++edge) {
         const bool along_x = edge < 2;
         const double from = along_x ? b.min.x : b.min.y, to = along_x ? b.max.x : b.max.y;
@@ -134,13 +134,17 @@ Piece block(const Block& b) {
             const double across = track + side * inward;
             return along_x ? on_land(s, across) : on_land(across, s);
         };
-        for (double s = from + 12; s < to - 12; s += dice(12, 20)) {
-            const Plant kind = belt[dice.pick(7)];
-            const bool low = kind == Plant::bush || kind == Plant::fern;
-            const Vec3 p = at(s, low ? dice(9, 16) : dice(16, 28));
-            if (!free_at(b, p, low ? 8.0 : kTrackClearance + 2)) continue;
-            const double height = kind == Plant::bush ? dice(1.2, 2.2) : kind == Plant::palm ? dice(9, 14) : dice(8, 13);
-            stand(p, grow(kind, mesh, p, height, dice));
+        // Trees set back from the verge, bushes and ferns in front of them.
+        for (double s = from + 10; s < to - 10; s += dice(9, 15)) {
+            const Plant kind = trees[dice.pick(5)];
+            const Vec3 p = at(s, dice(16, 30));
+            if (!free_at(b, p, kTrackClearance + 2)) continue;
+            stand(p, grow(kind, mesh, p, kind == Plant::palm ? dice(9, 14) : kind == Plant::giant ? dice(22, 30) : dice(8, 13), dice));
+        }
+        for (double s = from + 6; s < to - 6; s += dice(7, 12)) {
+            const Plant kind = dice.pick(3) ? Plant::bush : Plant::fern;
+            const Vec3 p = at(s, dice(9, 16));
+            if (free_at(b, p, 8)) grow(kind, mesh, p, dice(1.2, 2.4), dice);
         }
         for (double s = from + 4; s < to - 4; s += dice(6, 11)) {
             const Vec3 p = at(s, dice(2.5, 8));
