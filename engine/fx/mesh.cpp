@@ -61,7 +61,8 @@ void MeshBuilder::ellipsoid(const Vec3& at, const Vec3& radii, const Color& colo
         }
 }
 
-void MeshBuilder::column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides) {
+void MeshBuilder::column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides,
+                         bool ends) {
     const double length = glm::length(axis);
     const Vec3 d = axis / length;
     Vec3 t1, t2;
@@ -83,7 +84,7 @@ void MeshBuilder::column(const Vec3& base, const Vec3& axis, double bottom, doub
         triangle(a, a + 3, a + 2);
     }
     // The ends: a fan facing down the axis at the base and up it at the top.
-    for (int end = 0; end < 2; ++end) {
+    for (int end = 0; end < 2 && ends; ++end) {
         const double radius = end == 0 ? bottom : top;
         if (radius <= 0) continue;
         const Vec3 facing = end == 0 ? -d : d;

@@ -36,9 +36,10 @@ public:
     // An ellipsoid of radii `radii` round `at`, with `rings` bands from pole to pole.
     void ellipsoid(const Vec3& at, const Vec3& radii, const Color& color, int rings = 6,
                    const Quat& rotation = quat_identity());
-    // A tapered, closed column from `base` up along `axis` (its length is the height), with
-    // radius `bottom` at the base and `top` at the end (0 makes a cone).
-    void column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides = 8);
+    // A tapered column from `base` up along `axis` (its length is the height), with radius
+    // `bottom` at the base and `top` at the end (0 makes a cone); `ends` closes it with discs.
+    void column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides = 8,
+                bool ends = true);
     // A flat leaf or blade seen from both sides: the quad from `at` along `along`, `width` wide
     // across `side`.
     void card(const Vec3& at, const Vec3& along, const Vec3& side, double width, const Color& color);
