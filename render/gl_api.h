@@ -32,6 +32,7 @@
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                      \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                    \
+    X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                              \
     X(PFNGLCREATESHADERPROC, CreateShader)                                  \
     X(PFNGLDELETESHADERPROC, DeleteShader)                                  \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                  \
@@ -74,6 +75,7 @@
     X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                          \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                    \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)            \
+    X(PFNGLFLUSHPROC, Flush)                                                \
     X(PFNGLFINISHPROC, Finish)
 
 namespace render::gl {

@@ -27,6 +27,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
 layout(location = 6) in mat3 normal_matrix;
 layout(location = 9) in vec4 color_in;
+layout(location = 10) in vec4 vertex_color;  // white for the primitives
 uniform mat4 view_proj;
 uniform mat4 light_view_proj;
 uniform float shadow_texel;  // one shadow-map texel, in metres
@@ -39,7 +40,7 @@ void main() {
     vec4 w = model * vec4(position, 1.0);
     world_pos = w.xyz;
     world_normal = normal_matrix * normal;
-    color = color_in;
+    color = color_in * vertex_color;
     // Looked up a texel and a half off the surface: enough that a face never shadows itself in
     // stripes, little enough that a shadow starts at the feet that cast it.
     light_pos = light_view_proj * (w + vec4(normalize(world_normal) * (1.5 * shadow_texel), 0.0));
@@ -210,6 +211,47 @@ private:
     glm::vec4 planes_[6];
 };
 
+// The sun's view of the shadowed square around `focus`. The square moves in whole steps of an
+// eighth of its side (a whole number of texels), so while the camera stays within a step the
+// view is the same and the still casters' kept depth holds; it also keeps shadow edges from
+// crawling as the camera moves.
+glm::mat4 sun_view_proj(const glm::vec3& focus, const glm::vec3& sun_dir) {
+    constexpr float kExtent = SceneRenderer::kShadowExtent, kStep = kExtent / 4;
+    const glm::vec3 light_up = std::abs(sun_dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::mat4 turn = glm::lookAtLH(glm::vec3(0), sun_dir, light_up);
+    const glm::vec3 at = glm::round(glm::vec3(turn * glm::vec4(focus, 1)) / kStep) * kStep;
+    // The sun looks from 200 m before the square's centre.
+    const glm::mat4 view = glm::translate(glm::mat4(1), glm::vec3(-at.x, -at.y, 200.0f - at.z)) * turn;
+    return glm::orthoLH_NO(-kExtent, kExtent, -kExtent, kExtent, 1.0f, 400.0f) * view;
+}
+
+// Vertex data into a new vertex array: position at 0, normal at 1, the per-vertex colour at 10
+// when the mesh has one, and the instance attributes 2-9 stepping once per instance.
+template <typename Vertex>
+void upload(GLuint& vao, GLuint& vbo, GLuint& ibo, const std::vector<Vertex>& vertices,
+            const std::vector<uint32_t>& indices, bool colours) {
+    gl::GenVertexArrays(1, &vao);
+    gl::GenBuffers(1, &vbo);
+    gl::GenBuffers(1, &ibo);
+    gl::BindVertexArray(vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    gl::EnableVertexAttribArray(0);
+    gl::EnableVertexAttribArray(1);
+    if (colours) {
+        gl::VertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(6 * sizeof(float)));
+        gl::EnableVertexAttribArray(10);
+    }
+    for (int a = 2; a <= 9; ++a) {
+        gl::EnableVertexAttribArray(a);
+        gl::VertexAttribDivisor(a, 1);
+    }
+}
+
 glm::mat4 model_matrix(const engine::Transform& t) {
     const glm::mat4 rotation = glm::mat4_cast(glm::quat(t.rotation()));
     return glm::scale(glm::translate(glm::mat4(1), to_vec3(t.position())) * rotation, to_vec3(t.lossy_scale()));
@@ -264,24 +306,11 @@ SceneRenderer::SceneRenderer() {
     for (int p = 0; p < 5; ++p) {
         const MeshData data = build_mesh(static_cast<engine::Primitive>(p));
         GpuMesh& m = meshes_[p];
-        gl::GenVertexArrays(1, &m.vao);
-        gl::GenBuffers(1, &m.vbo);
-        gl::GenBuffers(1, &m.ibo);
-        gl::BindVertexArray(m.vao);
-        gl::BindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        gl::BufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(MeshVertex), data.vertices.data(), GL_STATIC_DRAW);
-        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(uint32_t), data.indices.data(), GL_STATIC_DRAW);
-        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
-        gl::EnableVertexAttribArray(0);
-        gl::EnableVertexAttribArray(1);
-        for (int a = 2; a <= 9; ++a) {
-            gl::EnableVertexAttribArray(a);
-            gl::VertexAttribDivisor(a, 1);
-        }
+        upload(m.vao, m.vbo, m.ibo, data.vertices, data.indices, false);
         m.count = static_cast<GLsizei>(data.indices.size());
     }
+    // What a mesh without colours of its own reads for them.
+    gl::VertexAttrib4f(10, 1, 1, 1, 1);
 
     gl::GenBuffers(1, &instance_vbo_);
     gl::GenVertexArrays(1, &particle_vao_);
@@ -297,14 +326,23 @@ SceneRenderer::SceneRenderer() {
     gl::GenVertexArrays(1, &sky_vao_);
 }
 
+namespace {
+
+void free_mesh(const GLuint& vao, const GLuint& vbo, const GLuint& ibo) {
+    gl::DeleteBuffers(1, &vbo);
+    gl::DeleteBuffers(1, &ibo);
+    gl::DeleteVertexArrays(1, &vao);
+}
+
+}  // namespace
+
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : meshes_) {
-        gl::DeleteBuffers(1, &m.vbo);
-        gl::DeleteBuffers(1, &m.ibo);
-        gl::DeleteVertexArrays(1, &m.vao);
+    for (GpuMesh& m : meshes_) free_mesh(m.vao, m.vbo, m.ibo);
+    for (auto& [key, m] : uploaded_) free_mesh(m.gpu.vao, m.gpu.vbo, m.gpu.ibo);
+    for (DepthMap* map : {&shadow_map_, &still_map_}) {
+        gl::DeleteFramebuffers(1, &map->fbo);
+        gl::DeleteTextures(1, &map->texture);
     }
-    gl::DeleteFramebuffers(1, &shadow_fbo_);
-    gl::DeleteTextures(1, &shadow_map_);
     use_scaled_frame(0, 0);
     gl::DeleteBuffers(1, &instance_vbo_);
     gl::DeleteBuffers(1, &particle_vbo_);
@@ -312,13 +350,53 @@ SceneRenderer::~SceneRenderer() {
     gl::DeleteVertexArrays(1, &sky_vao_);
 }
 
+int SceneRenderer::mesh_id(const engine::MeshRef& mesh) {
+    auto found = uploaded_.find(mesh.get());
+    // A new mesh may sit where a freed one was.
+    if (found != uploaded_.end() && found->second.source.lock() == mesh) return found->second.id;
+    if (found != uploaded_.end()) {
+        by_id_[found->second.id - 5] = nullptr;
+        free_mesh(found->second.gpu.vao, found->second.gpu.vbo, found->second.gpu.ibo);
+        uploaded_.erase(found);
+    }
+    const auto free_slot = std::find(by_id_.begin(), by_id_.end(), nullptr);
+    const int id = 5 + static_cast<int>(free_slot - by_id_.begin());
+    if (free_slot == by_id_.end()) by_id_.push_back(nullptr);
+    UploadedMesh& m = uploaded_[mesh.get()] = {mesh, {}, id};
+    upload(m.gpu.vao, m.gpu.vbo, m.gpu.ibo, mesh->vertices, mesh->indices, true);
+    m.gpu.count = static_cast<GLsizei>(mesh->indices.size());
+    by_id_[id - 5] = &m.gpu;
+    return id;
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::gpu_mesh(int id) const {
+    return id < 5 ? meshes_[id] : *by_id_[id - 5];
+}
+
+void SceneRenderer::drop_unused_meshes() {
+    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        by_id_[it->second.id - 5] = nullptr;
+        free_mesh(it->second.gpu.vao, it->second.gpu.vbo, it->second.gpu.ibo);
+        it = uploaded_.erase(it);
+    }
+}
+
 void SceneRenderer::use_shadow_map(int size) {
     if (size == shadow_map_size_) return;
-    if (!shadow_map_) {
-        gl::GenTextures(1, &shadow_map_);
-        gl::GenFramebuffers(1, &shadow_fbo_);
+    for (DepthMap* map : {&shadow_map_, &still_map_}) make_depth_map(*map, size);
+    shadow_map_size_ = size;
+}
+
+void SceneRenderer::make_depth_map(DepthMap& map, int size) {
+    if (!map.texture) {
+        gl::GenTextures(1, &map.texture);
+        gl::GenFramebuffers(1, &map.fbo);
     }
-    gl::BindTexture(GL_TEXTURE_2D, shadow_map_);
+    gl::BindTexture(GL_TEXTURE_2D, map.texture);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -326,12 +404,11 @@ void SceneRenderer::use_shadow_map(int size) {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map_, 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
     gl::DrawBuffer(GL_NONE);
     gl::ReadBuffer(GL_NONE);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    shadow_map_size_ = size;
 }
 
 void SceneRenderer::use_scaled_frame(int width, int height) {
@@ -385,7 +462,7 @@ void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bo
             gl::Enable(GL_CULL_FACE);
         else
             gl::Disable(GL_CULL_FACE);
-        const GpuMesh& m = meshes_[run.mesh];
+        const GpuMesh& m = gpu_mesh(run.mesh);
         gl::BindVertexArray(m.vao);
         gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
         // Model columns at 2-5, normal matrix columns at 6-8, colour at 9.
@@ -431,6 +508,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     gl::Clear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Disable(GL_SCISSOR_TEST);
     if (!camera) return stats;
+    drop_unused_meshes();
 
     // The draw distance: the camera's far clip, or the preset's when that is nearer.
     const float far_clip = std::min(float(camera->far_clip), preset.draw_distance);
@@ -463,16 +541,13 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     points.resize(std::min(points.size(), std::min(kMaxPointLights, size_t(preset.lights))));
     stats.lights = static_cast<int>(points.size());
 
-    // The shadowed square follows the view, centred a little ahead of the camera.
     const bool shadows = preset.shadow_map_size > 0;
-    const glm::vec3 focus = eye + forward * (kShadowExtent * 0.6f);
-    const glm::vec3 light_up = std::abs(sun_dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    const glm::mat4 light_view_proj = glm::orthoLH_NO(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1.0f, 400.0f) *
-                                      glm::lookAtLH(focus - sun_dir * 200.0f, focus, light_up);
+    const glm::mat4 light_view_proj = sun_view_proj(eye + forward * (kShadowExtent * 0.6f), sun_dir);
+    if (shadows) still_casters_.begin_frame();
 
     // What each view sees: the camera its frustum, the sun its shadowed box (casters only).
     const Frustum camera_view(view_proj), sun_view(light_view_proj);
-    std::vector<Item> seen, casters;
+    std::vector<Item> seen, still, moving;
     for (const engine::Object* o : world.objects()) {
         if (!o->active_in_hierarchy() || o->is_destroying()) continue;
         for (const engine::MeshRenderer* r : o->get_components<engine::MeshRenderer>()) {
@@ -481,24 +556,41 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
             if (s.x == 0 || s.y == 0 || s.z == 0) continue;
             const engine::MaterialRef m = r->shared_material();
             const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
-            const int mesh = static_cast<int>(r->primitive);
             const glm::mat4 model = model_matrix(o->transform());
-            const float radius = glm::length(kHalfExtents[mesh] * glm::abs(to_vec3(s)));
-            const bool culled = r->primitive != engine::Primitive::plane && glm::determinant(glm::mat3(model)) > 0;
-            const glm::vec3 center(model[3]);
+            int mesh = static_cast<int>(r->primitive);
+            glm::vec3 half = kHalfExtents[mesh], middle(0);
+            if (r->mesh) {
+                if (r->mesh->indices.empty()) continue;
+                mesh = mesh_id(r->mesh);
+                half = to_vec3((r->mesh->bounds_max - r->mesh->bounds_min) / 2.0);
+                middle = to_vec3((r->mesh->bounds_max + r->mesh->bounds_min) / 2.0);
+            }
+            const float radius = glm::length(half * glm::abs(to_vec3(s)));
+            const bool culled = (r->mesh || r->primitive != engine::Primitive::plane) &&
+                                glm::determinant(glm::mat3(model)) > 0;
+            const glm::vec3 center(model * glm::vec4(middle, 1));
             const bool lit_by_points = std::any_of(points.begin(), points.end(), [&](const engine::Light* l) {
                 return glm::length(to_vec3(l->transform().position()) - center) < radius + float(l->range);
             });
             const Item item{mesh, c.w >= 1, r->cast_shadows, culled, lit_by_points, model, center, radius, c};
             if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
-            if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) casters.push_back(item);
+            if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) {
+                // A run-time mesh by its own address: its id may pass to a later one.
+                const void* shape = r->mesh ? static_cast<const void*>(r->mesh.get()) : &meshes_[mesh];
+                (still_casters_.still(r, shape, model) ? still : moving).push_back(item);
+            }
         }
     }
     stats.meshes = static_cast<int>(seen.size());
-    stats.shadow_casters = static_cast<int>(casters.size());
+    stats.shadow_casters = static_cast<int>(still.size() + moving.size());
+    // The still casters' depth is kept from the frame that last drew them while nothing about
+    // them changed; the moving ones go over a copy of it.
+    const bool redraw_still = shadows && still_casters_.changed(light_view_proj, preset.shadow_map_size);
+    if (!shadows) still_casters_.forget_drawn();
     std::vector<float> instances;
     const std::vector<Run> runs = make_runs(seen, instances);
-    const std::vector<Run> shadow_runs = make_runs(casters, instances);
+    const std::vector<Run> still_runs = redraw_still ? make_runs(still, instances) : std::vector<Run>{};
+    const std::vector<Run> moving_runs = make_runs(moving, instances);
     gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
     gl::BufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(float), instances.data(), GL_STREAM_DRAW);
 
@@ -507,16 +599,29 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     // still starts where the caster meets the ground.
     gl::FrontFace(GL_CW);
     depth_->use();
+    GLuint shadow_map = 0;
     if (shadows) {
-        use_shadow_map(preset.shadow_map_size);
-        gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
-        gl::Viewport(0, 0, preset.shadow_map_size, preset.shadow_map_size);
-        gl::Clear(GL_DEPTH_BUFFER_BIT);
+        const int size = preset.shadow_map_size;
+        use_shadow_map(size);
+        gl::Viewport(0, 0, size, size);
         gl::Enable(GL_POLYGON_OFFSET_FILL);
         gl::PolygonOffset(1.0f, 2.0f);
         depth_->set("view_proj", light_view_proj);
         gl::CullFace(GL_FRONT);
-        draw_runs(shadow_runs, true, true);
+        if (redraw_still) {
+            gl::BindFramebuffer(GL_FRAMEBUFFER, still_map_.fbo);
+            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            draw_runs(still_runs, true, true);
+        }
+        shadow_map = still_map_.texture;
+        if (!moving_runs.empty()) {
+            gl::BindFramebuffer(GL_READ_FRAMEBUFFER, still_map_.fbo);
+            gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_map_.fbo);
+            gl::BlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_map_.fbo);
+            draw_runs(moving_runs, true, true);
+            shadow_map = shadow_map_.texture;
+        }
         gl::CullFace(GL_BACK);
         gl::Disable(GL_POLYGON_OFFSET_FILL);
     }
@@ -568,7 +673,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         lit.set_array("point_dir", point_dir, static_cast<int>(lights));
     };
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, shadows ? shadow_map_ : 0);
+    gl::BindTexture(GL_TEXTURE_2D, shadow_map);
     use_lit(*programs[0], 0);
     draw_runs(runs, false, true, PointLit::unreached);
     Shader& lit = *programs[points.size()];

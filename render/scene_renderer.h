@@ -8,11 +8,14 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/world.h"
 #include "engine/fx/camera.h"
+#include "engine/fx/mesh.h"
 #include "render/frame_buffer.h"
 #include "render/shader.h"
+#include "render/still_casters.h"
 
 namespace render {
 
@@ -48,6 +51,12 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
+    // A run-time mesh on the GPU, while its owner keeps it alive.
+    struct UploadedMesh {
+        std::weak_ptr<const engine::Mesh> source;
+        GpuMesh gpu;
+        int id;
+    };
     struct Item;
     struct Run;
     // Per instance: model matrix, normal matrix, colour.
@@ -60,19 +69,32 @@ private:
     void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque, PointLit lit = PointLit::any);
     int draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
                        const glm::vec3& up, float share);
-    // The shadow map at `size` texels a side, made on first use.
+    struct DepthMap {
+        GLuint texture = 0, fbo = 0;
+    };
+    // The shadow maps at `size` texels a side, made on first use.
     void use_shadow_map(int size);
+    static void make_depth_map(DepthMap& map, int size);
     // The lowered-resolution frame the scene draws into before it is scaled up.
     void use_scaled_frame(int width, int height);
     void draw_sky(const glm::mat4& inverse_view_proj, const glm::vec3& eye, const glm::vec3& zenith,
                   const glm::vec3& horizon);
+    // The mesh id of a run-time mesh (after the primitives'), uploaded on first sight.
+    int mesh_id(const engine::MeshRef& mesh);
+    const GpuMesh& gpu_mesh(int id) const;
+    // Frees the GPU copies of meshes nothing holds any more.
+    void drop_unused_meshes();
 
     std::array<GpuMesh, 5> meshes_;
+    std::unordered_map<const engine::Mesh*, UploadedMesh> uploaded_;
+    std::vector<const GpuMesh*> by_id_;  // run-time meshes by id - 5; null for a free slot
     // By shadow filtering (none, one tap, four taps), then by point-light count.
     std::array<std::array<std::unique_ptr<Shader>, kMaxPointLights + 1>, 3> lit_;
     std::unique_ptr<Shader> depth_, particle_, sky_;
-    GLuint shadow_fbo_ = 0, shadow_map_ = 0;
+    // The still casters' kept depth, and the frame's: a copy of it with the moving casters.
+    DepthMap still_map_, shadow_map_;
     int shadow_map_size_ = 0;
+    StillCasters still_casters_;
     FrameBuffer scaled_;
     int scaled_width_ = 0, scaled_height_ = 0;
     GLuint sky_vao_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/fx/material.h"
 #include "engine/fx/minimap.h"
 #include "engine/fx/minimap_marker.h"
 #include "engine/input/joystick.h"
@@ -122,19 +123,40 @@ std::string touch_label(const engine::TouchButton& touch) {
     return touch.key.empty() ? "" : engine::icon::forward;
 }
 
+namespace {
+
+// A rect of the reference canvas in window pixels.
+ScreenRect on_window(const engine::UiRect& rect, const Viewport& viewport) {
+    return ScreenRect{viewport.x + (rect.center.x - rect.size.x / 2 + kReferenceWidth / 2) * viewport.scale,
+                      viewport.y + (kReferenceHeight / 2 - rect.center.y - rect.size.y / 2) * viewport.scale,
+                      rect.size.x * viewport.scale, rect.size.y * viewport.scale};
+}
+
+}  // namespace
+
 void UiRenderer::draw_overlay(const Overlay& overlay, const Viewport& viewport, int window_width, int window_height) {
     painter_.begin(window_width, window_height);
     painter_.rect({double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)},
                   {0.06, 0.06, 0.09, 0.97});
-    const auto at = [&viewport](const engine::UiRect& rect) {
-        return ScreenRect{viewport.x + (rect.center.x - rect.size.x / 2 + kReferenceWidth / 2) * viewport.scale,
-                          viewport.y + (kReferenceHeight / 2 - rect.center.y - rect.size.y / 2) * viewport.scale,
-                          rect.size.x * viewport.scale, rect.size.y * viewport.scale};
-    };
+    const auto at = [&viewport](const engine::UiRect& rect) { return on_window(rect, viewport); };
     painter_.text(at({{0, 60}, {1600, 300}}), overlay.title, 140 * viewport.scale, kWhite);
     const ScreenRect button = at(Overlay::kButtonRect);
     painter_.rect(button, kButtonFace);
     painter_.text(button, overlay.button, 48 * viewport.scale, kWhite);
+}
+
+// The stand-in network's strip: a white frame round a light face with the ad's words and an
+// "Ad" badge, as a test banner looks.
+void UiRenderer::draw_banner(const BannerAd& banner, const Viewport& viewport, int window_width, int window_height) {
+    painter_.begin(window_width, window_height);
+    const ScreenRect r = on_window(banner.top ? BannerAd::kTopRect : BannerAd::kBottomRect, viewport);
+    painter_.rect(r, {1, 1, 1, 1});
+    const double rim = std::max(1.0, 4 * viewport.scale);
+    painter_.rect({r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim}, {0.86, 0.93, 0.98, 1});
+    const ScreenRect badge{r.x + rim * 2, r.y + rim * 2, r.height * 0.55, r.height * 0.4};
+    painter_.rect(badge, {0.95, 0.7, 0.1, 1});
+    painter_.text(badge, "Ad", 24 * viewport.scale, kWhite);
+    painter_.text(r, banner.title, 34 * viewport.scale, {0.1, 0.2, 0.35, 1});
 }
 
 void UiRenderer::draw_button(const engine::Button& button, const ScreenRect& r, const Viewport& viewport) {
@@ -184,6 +206,17 @@ void UiRenderer::draw_image(const engine::Image& image, const ScreenRect& r, con
     painter_.rounded(filled, radius, c, 0, backing ? 0.25 : 0.15);
 }
 
+// A slanted band of light across the image, kept inside its rect.
+void UiRenderer::draw_shine(const engine::Material& material, const ScreenRect& r, const Viewport& viewport) {
+    const double width = material.get_float("_Width");
+    if (width <= 0) return;
+    const double centre = r.x + material.get_float("_TimeController") * r.width;
+    painter_.clip(r);
+    painter_.rect({centre - width * r.width / 2, r.y - r.height * 0.25, width * r.width, r.height * 1.5, 20},
+                  {1, 1, 1, 0.45});
+    painter_.clip({double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)});
+}
+
 void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewport) {
     const ScreenRect r = screen_rect(element, viewport);
     if (auto* button = dynamic_cast<engine::Button*>(&element)) {
@@ -196,6 +229,7 @@ void UiRenderer::draw_element(engine::UiElement& element, const Viewport& viewpo
         painter_.text(r, text->text, text->font_size * viewport.scale * grown, text->color);
     } else if (auto* image = dynamic_cast<engine::Image*>(&element)) {
         draw_image(*image, r, viewport);
+        if (image->material && image->material->shader == "UI/Shine") draw_shine(*image->material, r, viewport);
     } else if (auto* raw = dynamic_cast<engine::RawImage*>(&element)) {
         draw_raw_image(*raw, r);
     } else if (auto* slider = dynamic_cast<engine::Slider*>(&element)) {

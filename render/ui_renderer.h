@@ -38,11 +38,13 @@ public:
 
     void draw(const engine::World& world, const Viewport& viewport, int window_width, int window_height);
     void draw_overlay(const Overlay& overlay, const Viewport& viewport, int window_width, int window_height);
+    void draw_banner(const BannerAd& banner, const Viewport& viewport, int window_width, int window_height);
 
 private:
     void draw_element(engine::UiElement& element, const Viewport& viewport);
     void draw_button(const engine::Button& button, const ScreenRect& r, const Viewport& viewport);
     void draw_image(const engine::Image& image, const ScreenRect& r, const Viewport& viewport);
+    void draw_shine(const engine::Material& material, const ScreenRect& r, const Viewport& viewport);
     void draw_raw_image(const engine::RawImage& image, const ScreenRect& r);
     void draw_minimaps(const engine::World& world, const Viewport& viewport);
     // Frees the textures of raw images not drawn in the last `keep_frames` draws.

@@ -35,11 +35,13 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) sdl_failure("cannot open the window");
+    hidden_ = options.hidden;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
@@ -49,7 +51,7 @@ Window::Window(const WindowOptions& options) {
         gl::load();
         SDL_GL_SetSwapInterval(0);
         SDL_GL_GetDrawableSize(window_, &width_, &height_);
-        make_frame_buffer();
+        if (hidden_) make_frame_buffer();
         font_ = std::make_unique<Font>(RESCUEBOT_FONT_FILE, RESCUEBOT_ICON_FONT_FILE, engine::icon::all);
         scene_ = std::make_unique<SceneRenderer>();
         ui_ = std::make_unique<UiRenderer>(*font_);
@@ -81,7 +83,14 @@ void Window::make_frame_buffer() {
 
 void Window::free_frame_buffer() { render::free_frame_buffer(frame_); }
 
+void Window::present() {
+    if (!unshown_frame_) return;
+    SDL_GL_SwapWindow(window_);
+    unshown_frame_ = false;
+}
+
 bool Window::pump_events() {
+    present();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -102,10 +111,12 @@ bool Window::pump_events() {
             int w = 0, h = 0;
             SDL_GL_GetDrawableSize(window_, &w, &h);
             if (w > 0 && h > 0 && (w != width_ || h != height_)) {
-                free_frame_buffer();
                 width_ = w;
                 height_ = h;
-                make_frame_buffer();
+                if (hidden_) {
+                    free_frame_buffer();
+                    make_frame_buffer();
+                }
             }
         }
         if (debug_->handle(event)) continue;
@@ -120,31 +131,34 @@ bool Window::pump_events() {
 FrameStats Window::draw() {
     const auto start = std::chrono::steady_clock::now();
     FrameStats stats;
+    present();
     const Viewport vp = viewport();
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    const GLuint target = frame_.fbo;  // 0, the back buffer, when shown
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target);
     gl::Viewport(0, 0, width_, height_);
     gl::ClearColor(0, 0, 0, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (engine::World::has_current()) {
         const engine::World& world = engine::world();
         // GL counts rows from the bottom.
-        stats.scene = scene_->draw(world, {frame_.fbo, vp.x, height_ - vp.y - vp.height, vp.width, vp.height});
-        gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+        stats.scene = scene_->draw(world, {target, vp.x, height_ - vp.y - vp.height, vp.width, vp.height});
+        gl::BindFramebuffer(GL_FRAMEBUFFER, target);
         gl::Viewport(0, 0, width_, height_);
         gl::Enable(GL_SCISSOR_TEST);
         gl::Scissor(vp.x, height_ - vp.y - vp.height, vp.width, vp.height);
         ui_->draw(world, vp, width_, height_);
+        for (const BannerAd& banner : banners_) ui_->draw_banner(banner, vp, width_, height_);
         gl::Disable(GL_SCISSOR_TEST);
     }
     if (overlay_) ui_->draw_overlay(*overlay_, vp, width_, height_);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target);
     gl::Viewport(0, 0, width_, height_);
     debug_->draw();
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    SDL_GL_SwapWindow(window_);
+    // Shown with the next events or frame, so until then the back buffer can be read back; a
+    // hidden window only starts the frame's work, as a swap would.
+    unshown_frame_ = !hidden_;
+    if (hidden_) gl::Flush();
     stats.draw_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
 }

@@ -1,6 +1,6 @@
 // The game's desktop window: an SDL window with a GL 3.3 context, drawing the current world
-// into an off-screen frame (so screenshots read the same pixels in a hidden window), then
-// onto the screen letterboxed to 16:9. It routes input, plays the world's sounds and opens
+// letterboxed to 16:9 straight into its back buffer, or into an off-screen frame when hidden
+// (a hidden window's own pixels are not kept), with no copy of the frame between. It routes input, plays the world's sounds and opens
 // URLs the player clicks.
 #pragma once
 
@@ -48,7 +48,8 @@ public:
 
     // Handles every waiting event; false once the player closed the window.
     bool pump_events();
-    // Draws the current world and shows it.
+    // Draws the current world; it shows at the next draw or pump_events, so read_pixels
+    // reads it until then.
     FrameStats draw();
     // Hands the world's playing voices to the mixer.
     void sync_audio();
@@ -66,6 +67,9 @@ public:
     void show_overlay(Overlay overlay);
     void hide_overlay();
     bool overlay_shown() const { return overlay_.has_value(); }
+    // The banners on show, drawn over the game's UI; none draws nothing there.
+    void show_banners(std::vector<BannerAd> banners) { banners_ = std::move(banners); }
+    const std::vector<BannerAd>& banners() const { return banners_; }
     InputRouter& input() { return input_; }
     DebugOverlay& debug_overlay() { return *debug_; }
     AudioMixer* mixer() { return mixer_.get(); }
@@ -73,11 +77,15 @@ public:
 private:
     void make_frame_buffer();
     void free_frame_buffer();
+    // Swaps the drawn frame onto the screen, once.
+    void present();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     int width_ = 0, height_ = 0;
-    FrameBuffer frame_;
+    bool hidden_ = false;
+    bool unshown_frame_ = false;
+    FrameBuffer frame_;  // only a hidden window's; a shown one draws into framebuffer 0
     std::unique_ptr<Font> font_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
@@ -85,6 +93,7 @@ private:
     std::unique_ptr<DebugOverlay> debug_;
     InputRouter input_;
     std::optional<Overlay> overlay_;
+    std::vector<BannerAd> banners_;
 };
 
 }  // namespace render

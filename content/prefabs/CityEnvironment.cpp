@@ -1,8 +1,10 @@
-// "CityTheme": streets with lane markings and blocks of buildings with rows of windows, street
-// lights, and a hospital anyone can spot from down the street.
+// "CityTheme": streets with lane markings and zebra crossings, kerbed sidewalks, blocks of
+// buildings of varied kinds with rows of windows, street lights, and a hospital anyone can spot
+// from down the street.
 #include "content/prefabs/RescuePrefabs.h"
 
 #include <string>
+#include <vector>
 
 #include "content/prefabs/EnvironmentParts.h"
 #include "content/prefabs/PrefabParts.h"
@@ -55,6 +57,107 @@ void window_rows(engine::Object* blocks, const std::string& id, const Vec3& base
                      base + Vec3(0, floor * kFloor + 4.5, 0), {plot + 0.2, 2.2, plot + 0.2});
 }
 
+// A fixed, well-mixed value in [0, range) for a building's place; `salt` picks another draw.
+int draw(int i, int j, int k, int salt, int range) {
+    unsigned h = static_cast<unsigned>(i * 73856093) ^ static_cast<unsigned>(j * 19349663) ^
+                 static_cast<unsigned>(k * 83492791) ^ static_cast<unsigned>(salt * 2654435761u);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<int>(h % static_cast<unsigned>(range));
+}
+
+struct Looks {
+    engine::MaterialRef glass, roof, kerb, paving;
+    std::vector<engine::MaterialRef> facades;
+};
+
+// One storey block of a building, solid, with its window rows; returns the height of its roof.
+double storey_block(engine::Object* blocks, const std::string& id, const Vec3& base, double plot, double height,
+                    const engine::MaterialRef& facade, const Looks& looks) {
+    parts::solid_box("Building_" + id, blocks, facade, base + Vec3(0, height / 2, 0), {plot, height, plot});
+    window_rows(blocks, id, base, plot, height, looks.glass);
+    return base.y + height;
+}
+
+// Plant rooms and a water tank on a flat roof, so the skyline is not all flat tops.
+void roof_boxes(engine::Object* blocks, const std::string& id, const Vec3& roof, double plot, int seed,
+                const Looks& looks) {
+    const double s = plot / 6;
+    parts::shape("RoofBox_" + id, blocks, engine::Primitive::box, looks.roof,
+                 roof + Vec3((seed % 2 ? 1 : -1) * s, 1.5, s * 0.5), {s * 1.6, 3, s * 1.2});
+    if (seed % 3 != 0)
+        parts::shape("RoofTank_" + id, blocks, engine::Primitive::cylinder, looks.roof,
+                     roof + Vec3((seed % 2 ? -1 : 1) * s, 1.8, -s), {s * 0.6, 1.8, s * 0.6});
+}
+
+// A building of one of four kinds on its plot: a plain block, a block with a set-back upper
+// part, a slim tower with a crown and a mast, or a low, wide hall. Roofs carry plant rooms.
+void building(engine::Object* blocks, const std::string& id, const Vec3& base, double plot, int i, int j, int k,
+              const Looks& looks) {
+    const engine::MaterialRef& facade = looks.facades[draw(i, j, k, 1, static_cast<int>(looks.facades.size()))];
+    const int kind = draw(i, j, k, 2, 8);
+    const int seed = draw(i, j, k, 3, 6);
+    if (kind == 0) {  // tower
+        const double slim = plot * 0.5, height = 60 + seed * 4.0;
+        const double top = storey_block(blocks, id, base, slim, height, facade, looks);
+        parts::shape("Crown_" + id, blocks, engine::Primitive::box, looks.roof, {base.x, top + 2, base.z},
+                     {slim * 0.7, 4, slim * 0.7});
+        parts::shape("Mast_" + id, blocks, engine::Primitive::cylinder, looks.roof, {base.x, top + 10, base.z},
+                     {0.5, 6, 0.5});
+    } else if (kind <= 3) {  // set back
+        const double lower = 15 + seed * 3.0, upper = 10 + draw(i, j, k, 4, 5) * 4.0;
+        const double top = storey_block(blocks, id, base, plot, lower, facade, looks);
+        const engine::MaterialRef& second = looks.facades[draw(i, j, k, 5, static_cast<int>(looks.facades.size()))];
+        const double up = storey_block(blocks, id + "_upper", {base.x, top, base.z}, plot * 0.62, upper, second, looks);
+        roof_boxes(blocks, id, {base.x, up, base.z}, plot * 0.62, seed, looks);
+    } else if (kind == 4) {  // hall
+        const double top = storey_block(blocks, id, base, plot, 9 + seed, facade, looks);
+        roof_boxes(blocks, id, {base.x, top, base.z}, plot, seed, looks);
+    } else {
+        const double top = storey_block(blocks, id, base, plot, 12 + seed * 6.0 + draw(i, j, k, 4, 3) * 3.0, facade, looks);
+        roof_boxes(blocks, id, {base.x, top, base.z}, plot, seed, looks);
+    }
+}
+
+// A block's sidewalk: a pale kerb round its edge, a step up from the road, and the paving
+// inside it.
+void sidewalk(engine::Object* blocks, const std::string& id, const Vec3& centre, double block, const Looks& looks) {
+    parts::shape("Kerb_" + id, blocks, engine::Primitive::box, looks.kerb, centre + Vec3(0, 0.11, 0), {block - 4, 0.22, block - 4});
+    parts::shape("Pavement_" + id, blocks, engine::Primitive::box, looks.paving, centre + Vec3(0, 0.12, 0),
+                 {block - 5.2, 0.24, block - 5.2});
+}
+
+// Zebra crossings on every road leaving a junction, just clear of the crossing itself.
+void crossings(engine::Object* root, const ThemeGrid& grid) {
+    engine::Object* all = engine::create_object("Crossings", root);
+    const engine::MaterialRef paint = colour("CrossingPaint", 0.95, 0.95, 0.92);
+    constexpr int kStripes = 5;
+    constexpr double kStripeLength = 3.5, kPitch = 2.4, kStripeWidth = 1.2;
+    const double from_centre = grid.road_width / 2 + 1.5 + kStripeLength / 2;
+    for (int i = 0; i < grid.lines; ++i)
+        for (int j = 0; j < grid.lines; ++j) {
+            const Vec3 at = layout::junction(grid, i, j) - grid.origin;
+            const struct {
+                int di, dj;
+            } arms[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& arm : arms) {
+                const int ni = i + arm.di, nj = j + arm.dj;
+                if (ni < 0 || nj < 0 || ni >= grid.lines || nj >= grid.lines) continue;
+                const Vec3 along(arm.di, 0, arm.dj), across(arm.dj, 0, arm.di);
+                const std::string id = std::to_string(i) + "_" + std::to_string(j) + "_" + std::to_string(ni) +
+                                       "_" + std::to_string(nj);
+                for (int s = 0; s < kStripes; ++s) {
+                    const Vec3 stripe = at + along * from_centre + across * ((s - (kStripes - 1) / 2.0) * kPitch);
+                    const Vec3 size = arm.di != 0 ? Vec3(kStripeLength, 0.02, kStripeWidth)
+                                                  : Vec3(kStripeWidth, 0.02, kStripeLength);
+                    parts::shape("Zebra_" + id + "_" + std::to_string(s), all, engine::Primitive::box, paint,
+                                 stripe + Vec3(0, 0.075, 0), size);
+                }
+            }
+        }
+}
+
 // Street lights along the roads, a pole and a lamp every so often on one side.
 void street_lights(engine::Object* root, const ThemeGrid& grid) {
     engine::Object* lights = engine::create_object("StreetLights", root);
@@ -72,10 +175,15 @@ engine::Object* build_city() {
     const ThemeGrid& grid = layout::kCity;
     engine::Object* root = set_root("CityTheme", grid, colour("CityGround", 0.42, 0.5, 0.36));
     roads(root, grid, colour("Asphalt", 0.18, 0.18, 0.2), colour("LaneMarking", 0.95, 0.9, 0.6));
-    const engine::MaterialRef glass = colour("WindowGlass", 0.16, 0.22, 0.32);
-    const engine::MaterialRef pavement = colour("Pavement", 0.62, 0.6, 0.58);
-    const engine::MaterialRef facades[] = {colour("FacadeSand", 0.78, 0.7, 0.55), colour("FacadeBrick", 0.6, 0.3, 0.25),
-                                           colour("FacadeGlass", 0.45, 0.6, 0.72), colour("FacadeGrey", 0.55, 0.55, 0.58)};
+    crossings(root, grid);
+    const Looks looks{colour("WindowGlass", 0.16, 0.22, 0.32),
+                      colour("RoofTop", 0.36, 0.36, 0.38),
+                      colour("Kerb", 0.8, 0.79, 0.76),
+                      colour("Pavement", 0.56, 0.55, 0.54),
+                      {colour("FacadeSand", 0.78, 0.7, 0.55), colour("FacadeBrick", 0.6, 0.3, 0.25),
+                       colour("FacadeGlass", 0.45, 0.6, 0.72), colour("FacadeGrey", 0.55, 0.55, 0.58),
+                       colour("FacadeCream", 0.9, 0.86, 0.74), colour("FacadeTeal", 0.3, 0.52, 0.5),
+                       colour("FacadeTerracotta", 0.76, 0.45, 0.3)}};
     engine::Object* blocks = engine::create_object("Blocks", root);
     const double block = grid.spacing - grid.road_width;
     const double plot = block / 2 - 10;
@@ -83,16 +191,11 @@ engine::Object* build_city() {
         for (int j = 0; j + 1 < grid.lines; ++j) {
             const Vec3 centre = block_centre(grid, i, j);
             const std::string id = std::to_string(i) + "_" + std::to_string(j);
-            parts::shape("Pavement_" + id, blocks, engine::Primitive::box, pavement, centre + Vec3(0, 0.1, 0),
-                         {block - 4, 0.2, block - 4});
+            sidewalk(blocks, id, centre, block, looks);
             if (is_hospital_block(i, j)) continue;
             for (int k = 0; k < 4; ++k) {
                 const Vec3 offset((k % 2 == 0 ? -1 : 1) * block / 4, 0, (k < 2 ? -1 : 1) * block / 4);
-                const double height = 12 + spread(i, j, k, 6) * 9;
-                const std::string building = id + "_" + std::to_string(k);
-                parts::solid_box("Building_" + building, blocks, facades[spread(i, j, k, 4)],
-                                 centre + offset + Vec3(0, height / 2, 0), {plot, height, plot});
-                window_rows(blocks, building, centre + offset, plot, height, glass);
+                building(blocks, id + "_" + std::to_string(k), centre + offset, plot, i, j, k, looks);
             }
         }
     }

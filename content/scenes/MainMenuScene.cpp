@@ -19,6 +19,7 @@
 #include "game/frontend/VT_MainMenuHandler.h"
 #include "game/frontend/VT_MainMenuScript.h"
 #include "game/frontend/tweensadss.h"
+#include "game/missions/ShiningItem.h"
 
 namespace content {
 namespace {
@@ -97,6 +98,15 @@ void build_QN_MainMenu() {
                           [menu, op = b.op] { (menu->*op)(); });
         menu->buttonHighlights.push_back(image(indexed("buttonHighlights", order), &bt->object(),
                                                "button_glow", at(0, 0, bt->rect.size.x, bt->rect.size.y)));
+        // A light sweeps across Play now and then, to draw the eye to it.
+        if (play) {
+            engine::Image* shine = image("Shine", &bt->object(), "", at(0, 0, bt->rect.size.x, bt->rect.size.y));
+            shine->color.a = 0;
+            auto* item = shine->object().add_component<ShiningItem>();
+            item->Min = -0.2;
+            item->Max = 1.2;
+            item->shiningTime = 1.2;
+        }
         slide_in(&bt->object(), play ? 4 : 2, 0.1 * order++);
     }
     promotion_icon(mainPanel, at(-830, 150, 200, 200), true);

@@ -1,11 +1,13 @@
-// Draws a unit primitive (scaled by the object's transform) with its materials. The window
-// draws every live renderer; headless nothing reads it but game code.
+// Draws a unit primitive, or a mesh made at run time in its place, scaled by the object's
+// transform, with its materials. The window draws every live renderer; headless nothing reads
+// it but game code.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/fx/material.h"
+#include "engine/fx/mesh.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ public:
     explicit MeshRenderer(Primitive p, MaterialRef m = nullptr);
 
     Primitive primitive = Primitive::box;
+    // When set, drawn instead of the primitive, its vertex colours tinted by the material's.
+    MeshRef mesh;
     std::vector<MaterialRef> materials;
     bool cast_shadows = true;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -33,9 +34,14 @@ public:
     double font_size = 36;
 };
 
+class Material;
+
 class Image : public UiElement {
 public:
     std::string sprite;
+    // Drawn over the sprite by the window where it knows the shader: "UI/Shine" sweeps a
+    // light band across at "_TimeController" (0..1 across), "_Width" wide (0: none).
+    std::shared_ptr<Material> material;
     // Kept within 0..1, as a filled image shows it; completion tests compare with 1.
     double fill_amount() const { return fill_amount_; }
     void set_fill_amount(double v);

@@ -2,12 +2,19 @@
 #include "game/missions/ShiningItem.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/ui.h"
 
 namespace {
 constexpr double kPause = 0.1;
 }
 
-void ShiningItem::on_enable() { start_routine(Shine()); }
+void ShiningItem::on_enable() {
+    if (auto* image = get_component<engine::Image>()) {
+        if (!image->material) image->material = material ? material : engine::make_material("Shine", "UI/Shine");
+        material = image->material;
+    }
+    start_routine(Shine());
+}
 
 engine::Routine ShiningItem::Shine() {
     for (;;) {

@@ -1,6 +1,6 @@
 // A shine that sweeps across a UI image while it is shown: the shader's "_TimeController"
 // runs from `Min` to `Max` over `shiningTime`, then the shine is off for 0.1 s and starts
-// again. Engine images carry no material, so the image's shine material is a field here.
+// again. The material is the image's; an image without one gets a "UI/Shine" material.
 #pragma once
 
 #include "engine/core/component.h"

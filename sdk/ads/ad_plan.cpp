@@ -34,6 +34,7 @@ struct Service {
     unsigned long long next_seq = 0;
     std::optional<OnScreen> on_screen;
     engine::ListenerList<const AdEvent&> listeners;
+    std::vector<std::pair<std::weak_ptr<AdState>, bool>> on_show;  // with "at the top"
 };
 
 Service& service() {
@@ -143,6 +144,20 @@ bool put_on_screen(std::string network, std::string format, std::function<void(A
 
 bool ad_on_screen() { return service().on_screen.has_value(); }
 
+void set_on_show(const std::shared_ptr<AdState>& state, bool shown, bool top) {
+    auto& all = service().on_show;
+    std::erase_if(all, [&](const auto& v) { return v.first.expired() || v.first.lock() == state; });
+    if (shown) all.push_back({state, top});
+}
+
+std::vector<BannerOnShow> banners_on_show() {
+    std::vector<BannerOnShow> out;
+    for (const auto& [weak, top] : service().on_show)
+        if (const std::shared_ptr<AdState> state = weak.lock(); state && state->live())
+            out.push_back({state->network, state->format, state->id, top});
+    return out;
+}
+
 bool end_ad_on_screen(AdEnd end) {
     Service& s = service();
     if (!s.on_screen) return false;
@@ -224,6 +239,7 @@ void reset() {
     s.queue.clear();
     s.on_screen.reset();
     s.listeners.clear();
+    s.on_show.clear();
 }
 const engine::ProcessState process_state(&reset);
 

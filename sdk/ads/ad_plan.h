@@ -72,6 +72,16 @@ struct AdState {
     bool live() const;
 };
 
+// Banners and rectangles on show, which a window draws in the game's banner slot: each
+// network's ad view reports when it starts and stops showing.
+struct BannerOnShow {
+    std::string network, format, id;
+    bool top = false;  // at the top of the screen rather than the bottom
+};
+void set_on_show(const std::shared_ptr<AdState>& state, bool shown, bool top = false);
+// The views on show now, oldest first; a view that is gone or disposed is not.
+std::vector<BannerOnShow> banners_on_show();
+
 // Delivers `callback` later unless the state has died, been disposed or moved on.
 void deliver_for(const std::shared_ptr<AdState>& state, double seconds,
                  std::function<void()> callback);

@@ -4,6 +4,7 @@
 
 #include "app/play/AdOverlay.h"
 #include "sdk/ads/ad_plan.h"
+#include "sdk/ads/admob/admob.h"
 #include "window_fixture.h"
 
 namespace {
@@ -48,6 +49,42 @@ TEST_F(OverlayTest, AnAdOnScreenCoversTheGameUntilItsCloseButtonEndsIt) {
     EXPECT_FALSE(window_->overlay_shown());
     tap(0, 0);
     EXPECT_EQ(game_clicks, 1);
+}
+
+// The banner slot shows the game beneath it while no banner is on show, and the network's
+// strip while one is: from its load until it is hidden.
+TEST_F(OverlayTest, TheBannerSlotDrawsTheStripOnlyWhileABannerIsOnShow) {
+    camera_at({0, 5, -10}, {0, 0, 0});
+    const engine::Vec2 slot = render::BannerAd::kBottomRect.center;
+    const double frame_x = slot.x - render::BannerAd::kBottomRect.size.x / 2 + 1;
+    auto slot_pixels = [&] {
+        play::sync_ad_overlay(*window_);
+        frames(1);
+        return std::pair{at_reference(frame_x, slot.y), at_reference(slot.x + 250, slot.y)};
+    };
+    const auto [empty_frame, empty_face] = slot_pixels();
+    EXPECT_TRUE(window_->banners().empty());
+    const Rgb white{255, 255, 255};
+    EXPECT_FALSE(near(empty_frame, white, 20));
+
+    sdk::ads::plan("admob", "banner", {true, 0});
+    auto banner = sdk::admob::BannerView::create("test-banner", sdk::admob::AdSize::Banner,
+                                                 sdk::admob::AdPosition::Bottom);
+    banner->load_ad({});
+    EXPECT_TRUE(near(slot_pixels().first, empty_frame, 6)) << "nothing before the load answers";
+    frames(2);
+    ASSERT_TRUE(banner->is_visible());
+    const auto [frame, face] = slot_pixels();
+    ASSERT_EQ(window_->banners().size(), 1u);
+    EXPECT_EQ(window_->banners()[0].title, "Test ad \u00b7 admob banner");
+    EXPECT_TRUE(near(frame, white, 20));
+    EXPECT_FALSE(near(face, empty_face, 20));
+
+    banner->hide();
+    const auto [hidden_frame, hidden_face] = slot_pixels();
+    EXPECT_TRUE(window_->banners().empty());
+    EXPECT_TRUE(near(hidden_frame, empty_frame, 6));
+    EXPECT_TRUE(near(hidden_face, empty_face, 6));
 }
 
 TEST_F(OverlayTest, AnOverlayLetsGoOfTheControlsHeldUnderIt) {

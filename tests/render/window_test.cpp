@@ -126,6 +126,45 @@ TEST_F(WindowTest, MeshesAreLitShadowedAndCutAtTheFarClip) {
     EXPECT_TRUE(near(at(320, 180), rgb_of(cam->background), 2));
 }
 
+// The shadow of a caster that kept still is drawn once and kept: it must still follow the
+// caster when it moves, goes away or comes back.
+TEST_F(WindowTest, AShadowKeptForAStillCasterFollowsItWhenItMovesOrGoes) {
+    camera_at({0, 16, -0.01}, {0, 0, 0});
+    shape(engine::Primitive::plane, {0, 0, 0}, {0.8, 0.8, 0.8, 1})->transform().set_local_scale({3, 1, 3});
+    auto* box = shape(engine::Primitive::box, {-4, 2, 0}, {1, 0, 0, 1});
+    box->transform().set_local_scale({2, 2, 2});
+    // Dark grey pixels, left and right of the middle: the box's shadow on the ground.
+    const auto shadow = [this] {
+        std::pair<int, int> dark{0, 0};
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const Rgb p = at(x, y);
+                if (std::abs(p.r - p.g) < 25 && std::abs(p.g - p.b) < 25 && p.r < 170) (x < 320 ? dark.first : dark.second)++;
+            }
+        return dark;
+    };
+    frames(20);
+    const auto left = shadow();
+    EXPECT_GT(left.first, 200);
+    EXPECT_LT(left.second, left.first / 4);
+
+    box->transform().set_position({4, 2, 0});
+    frames(1);
+    auto moved = shadow();
+    EXPECT_LT(moved.first, left.first / 4);
+    EXPECT_GT(moved.second, 200);
+
+    frames(20);
+    box->object().set_active(false);
+    frames(1);
+    moved = shadow();
+    EXPECT_LT(moved.first + moved.second, left.first / 4);
+
+    box->object().set_active(true);
+    frames(1);
+    EXPECT_GT(shadow().second, 200);
+}
+
 TEST_F(WindowTest, APointLightPoolsOnTheGroundWithinItsRange) {
     camera_at({0, 10, -0.01}, {0, 0, 0});
     auto* ground = shape(engine::Primitive::plane, {0, 0, 0}, {0.6, 0.6, 0.6, 1});
@@ -323,6 +362,29 @@ TEST_F(WindowTest, AScreenshotIsThePngOfTheFrame) {
     EXPECT_EQ(decoded->height, 360);
     EXPECT_EQ(decoded->rgba, window_->read_pixels());
     EXPECT_THROW(window_->save_png(data_ / "missing" / "shot.png"), std::runtime_error);
+}
+
+// A shown window draws straight into its back buffer, a hidden one into an off-screen frame:
+// the same picture either way, frame after frame.
+TEST_F(WindowTest, AShownWindowDrawsAndReadsBackWhatAHiddenOneDoes) {
+    camera_at({0, 6, -12}, {0, 0, 0});
+    shape(engine::Primitive::plane, {0, 0, 0}, {0.8, 0.8, 0.8, 1});
+    shape(engine::Primitive::box, {0, 1, 0}, {1, 0, 0, 1})->transform().set_local_scale({2, 2, 2});
+    frames(1);
+    const std::vector<uint8_t> hidden = pixels_;
+    render::WindowOptions o;
+    o.width = 640;
+    o.height = 360;
+    o.sound = false;
+    window_.reset();
+    window_ = std::make_unique<render::Window>(o);
+    for (int frame = 0; frame < 3; ++frame) {
+        frames(1);
+        ASSERT_EQ(pixels_.size(), hidden.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < hidden.size(); ++i) differing += std::abs(int(pixels_[i]) - int(hidden[i])) > 2;
+        EXPECT_LT(differing, hidden.size() / 1000) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -46,19 +46,24 @@ void BannerView::load_ad(const AdRequest&) {
     ads::start_load(
         state_,
         [this] {
-            visible_ = true;
+            set_visible(true);
             call(on_ad_loaded);
         },
         [this](const std::string& message) { call(on_ad_failed_to_load, message); });
 }
 
 void BannerView::show() {
-    if (state_->loaded && !state_->disposed) visible_ = true;
+    if (state_->loaded && !state_->disposed) set_visible(true);
 }
-void BannerView::hide() { visible_ = false; }
+void BannerView::hide() { set_visible(false); }
 void BannerView::destroy() {
     state_->disposed = true;
-    visible_ = false;
+    set_visible(false);
+}
+void BannerView::set_visible(bool visible) {
+    visible_ = visible;
+    const bool top = position_ == AdPosition::Top || position_ == AdPosition::TopLeft || position_ == AdPosition::TopRight;
+    ads::set_on_show(state_, visible, top);
 }
 
 std::shared_ptr<InterstitialAd> InterstitialAd::create(std::string ad_unit_id) {

@@ -40,6 +40,7 @@ public:
 
 private:
     BannerView() = default;
+    void set_visible(bool visible);
     std::shared_ptr<ads::AdState> state_;
     AdPosition position_ = AdPosition::Top;
     bool visible_ = false;

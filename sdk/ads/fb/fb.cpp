@@ -103,9 +103,10 @@ void AdView::load() {
         [this](const std::string& error) { call(AdViewDidFailWithError, error); });
 }
 
-bool AdView::show(AdPosition, double) {
+bool AdView::show(AdPosition position, double) {
     if (!state_->loaded || state_->disposed) return false;
     visible_ = true;
+    ads::set_on_show(state_, true, position == AdPosition::TOP || position == AdPosition::TOPLEFT);
     ads::report(state_->network, state_->format, "shown", state_->id);
     ads::deliver_for(state_, 0, [this] { call(AdViewWillLogImpression); });
     return true;
@@ -114,6 +115,7 @@ bool AdView::show(AdPosition, double) {
 void AdView::dispose() {
     state_->disposed = true;
     visible_ = false;
+    ads::set_on_show(state_, false);
 }
 
 void reset() { g_initialized = false; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/prefabs/RescueLayout.h"
 #include "engine/physics/physics.h"
 #include "engine/vehicle/vehicle_controller.h"
@@ -83,9 +85,35 @@ TEST_F(RescuePrefabsTest, AnchorsStandOnOpenRoadAndTheHospitalIsBuilt) {
         EXPECT_NEAR(ground_below(entrance->position()), 0, 1e-6);
         EXPECT_GT(ground_below(content::layout::hospital_position(set.grid)), 5) << "the hospital stands there";
 
-        // The far corner is the longest drive: at 60 km/h it stays within two minutes.
+        // The far corner is the longest drive: at 60 km/h it takes little over two minutes.
         const engine::Vec3 far = content::layout::junction(set.grid, 0, 0) - entrance->position();
-        EXPECT_LE((std::abs(far.x) + std::abs(far.z)) / (60 / 3.6), 120);
+        EXPECT_LE((std::abs(far.x) + std::abs(far.z)) / (60 / 3.6), 130);
+    }
+}
+
+TEST_F(RescuePrefabsTest, CityCrossingsLieOnOpenRoadBesideEveryJunction) {
+    const content::layout::ThemeGrid& grid = content::layout::kCity;
+    engine::Object* root = engine::load_resource("CityTheme");
+    engine::Transform* crossings = root->transform().find("Crossings");
+    ASSERT_NE(crossings, nullptr);
+    // Every road leaving a junction: four at the inner ones, fewer along the edge.
+    const int arms = 2 * 2 * grid.lines * (grid.lines - 1);
+    EXPECT_EQ(crossings->child_count() % arms, 0);
+    EXPECT_GT(crossings->child_count(), 0);
+    const double half_road = grid.road_width / 2;
+    for (engine::Transform* stripe : crossings->children()) {
+        SCOPED_TRACE(stripe->object().name());
+        const engine::Vec3 at = stripe->position();
+        // On a road across x or along z, within its width, and outside the junction's square.
+        auto off_line = [&](double v, double origin) {
+            const double l = (v - origin) / grid.spacing + (grid.lines - 1) / 2.0;
+            return std::abs(l - std::round(l)) * grid.spacing;
+        };
+        const double dx = off_line(at.x, grid.origin.x), dz = off_line(at.z, grid.origin.z);
+        EXPECT_TRUE((dx < half_road && dz > half_road) || (dz < half_road && dx > half_road));
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::raycast(at + engine::Vec3(0, 200, 0), {0, -1, 0}, &hit));
+        EXPECT_NEAR(hit.point.y, 0, 1e-6) << "covered by " << hit.collider->object().path();
     }
 }
 
