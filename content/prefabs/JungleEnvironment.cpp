@@ -283,7 +283,7 @@ void place(engine::Object* root, const std::string& group, const std::vector<Pie
         engine::Object* o = parts::anchor(piece.name, folder, piece.position);
         o->add_component<engine::MeshRenderer>()->mesh = piece.mesh;
         for (const SolidBox& s : piece.solids)
-            parts::anchor(s.name, o, s.centre)->add_component<engine::BoxCollider>()->size = s.size;
+            parts::anchor(s.name, o, s.centre)->add_component<engine::BoxCollider>()->set_size(s.size);
     }
 }
 
