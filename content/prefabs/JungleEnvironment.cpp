@@ -307,7 +307,7 @@ void place(engine::Object* root, const std::string& group, const std::vector<Pie
             drawn->cast_shadows = m < piece.casting;
         }
         for (const SolidBox& s : piece.solids)
-            parts::anchor(s.name, o, s.centre)->add_component<engine::BoxCollider>()->size = s.size;
+            parts::anchor(s.name, o, s.centre)->add_component<engine::BoxCollider>()->set_size(s.size);
     }
 }
 

@@ -66,7 +66,7 @@ engine::Object* instrument(engine::Object* hand, int n, const engine::MaterialRe
     spray->set_active(false);
     parts::shape("Tool", o, Primitive::box, material, {0, 0, 0}, {0.2, 0.25, 0.5});
     auto* box = o->add_component<engine::BoxCollider>();
-    box->size = {0.2, 0.25, 0.5};
+    box->set_size({0.2, 0.25, 0.5});
     box->set_enabled(false);
     o->set_active(false);
     return o;

@@ -94,8 +94,8 @@ engine::Object* build_ambulance(int number) {
     auto* body = root->add_component<engine::Rigidbody>();
     body->set_mass(1800);
     auto* hull = root->add_component<engine::BoxCollider>();
-    hull->size = {2.1, 1.6, 5.0};
-    hull->center = {0, 1.2, 0};
+    hull->set_size({2.1, 1.6, 5.0});
+    hull->set_center({0, 1.2, 0});
     auto* car = root->add_component<engine::VehicleController>();
     car->tuning.half_track = 0.9;
     car->tuning.front_axle = 1.6;
@@ -186,8 +186,8 @@ engine::Object* build_flying_ambulance() {
     body->use_gravity = false;
     body->constraints = engine::freeze_rotation;
     auto* hull = root->add_component<engine::BoxCollider>();
-    hull->size = {2.1, 1.8, 5.0};
-    hull->center = {0, 1.1, 0};
+    hull->set_size({2.1, 1.8, 5.0});
+    hull->set_center({0, 1.1, 0});
     auto* flight = root->add_component<FlightSystem>();
     root->add_component<PlayerController>()->flight = flight;
     root->add_component<AmbulanceController>();
