@@ -40,13 +40,13 @@ struct CityLevel {
         install_physics(world);
         Object* ground = create_object("Ground");
         ground->transform().set_position({0, -0.5, 0});
-        ground->add_component<BoxCollider>()->size = {2000, 1, 2000};
+        ground->add_component<BoxCollider>()->set_size({2000, 1, 2000});
         for (int i = 0; i < 100; ++i) {
             Object* zone = create_object("Zone");
             zone->transform().set_position({(i % 10 - 4.5) * 12, 1, (i / 10 - 4.5) * 12});
             auto* box = zone->add_component<BoxCollider>();
-            box->size = {4, 2, 4};
-            box->is_trigger = true;
+            box->set_size({4, 2, 4});
+            box->set_trigger(true);
             zone->add_component<Counter>();
         }
         for (int i = 0; i < 20; ++i) {
@@ -63,8 +63,8 @@ struct CityLevel {
             car->transform().set_position({-30.0 + i * 20, 0.3, -20});
             car->add_component<Rigidbody>();
             auto* body = car->add_component<BoxCollider>();
-            body->size = {1.8, 1.0, 4.2};
-            body->center = {0, 0.9, 0};
+            body->set_size({1.8, 1.0, 4.2});
+            body->set_center({0, 0.9, 0});
             // Circles of about 20 m across the zones.
             car->add_component<VehicleController>()->set_controls({0.6, 0.5, 0, false});
         }

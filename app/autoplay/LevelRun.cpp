@@ -15,6 +15,7 @@
 #include "engine/storage/prefs.h"
 #include "app/autoplay/bot/LevelBot.h"
 #include "app/autoplay/bot/Screen.h"
+#include "game/missions/LevelPanels.h"
 #include "game/shared/PrefKeys.h"
 
 namespace autoplay {
@@ -124,14 +125,18 @@ private:
                 play_start_ = now - frame;
                 result_.limit = std::round(*left + frame);
             }
-        if (!end_seen_ && play_start_ && screen_.is_showing("Loadingpanal")) {
+        static const Screen::Name loading = Screen::name(LevelPanels::Loadingpanal);
+        static const Screen::Name complete = Screen::name(LevelPanels::Complete_Pannel);
+        static const Screen::Name failed = Screen::name(LevelPanels::Fail_Pannel);
+        static const Screen::Name paused = Screen::name(LevelPanels::Pause_Pannel);
+        if (!end_seen_ && play_start_ && screen_.is_showing(loading)) {
             end_seen_ = now;
             result_.used = now - *play_start_;
         }
-        if (screen_.is_showing("Complete_Pannel")) return succeed();
-        if (screen_.is_showing("Fail_Pannel"))
+        if (screen_.is_showing(complete)) return succeed();
+        if (screen_.is_showing(failed))
             return fail("the time ran out " + WhereStuck(screen_, *bot_) + FirstError());
-        if (screen_.is_showing("Pause_Pannel")) return fail("the level was paused");
+        if (screen_.is_showing(paused)) return fail("the level was paused");
         if (!play_start_ && now > OpeningLimit)
             return fail("play never started; the bot " + bot_->activity() + FirstError());
         if (play_start_ && result_.limit && !end_seen_ && now > *play_start_ + *result_.limit + Overtime)

@@ -37,7 +37,7 @@ Object* buildBullet() {
         prim("Bullet", nullptr, Primitive::capsule, {0.8, 0.7, 0.2, 1}, {}, {0.06, 0.06, 0.06});
     auto* body = bullet->add_component<engine::Rigidbody>();
     body->use_gravity = false;
-    bullet->add_component<engine::SphereCollider>()->radius = 0.5;
+    bullet->add_component<engine::SphereCollider>()->set_radius(0.5);
     bullet->add_component<RotateBullet>();
     bullet->add_component<DestroyThis>();
     return bullet;

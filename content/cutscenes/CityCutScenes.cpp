@@ -221,7 +221,7 @@ Object* buildCutScene4() {
     speeding->set_tag("DrivingCar");
     auto* body = speeding->add_component<engine::Rigidbody>();
     body->set_kinematic(true);
-    speeding->add_component<engine::BoxCollider>()->size = {1.8, 1.4, 4.2};
+    speeding->add_component<engine::BoxCollider>()->set_size({1.8, 1.4, 4.2});
     auto* pose = states(speeding, {"Driving"});
     pose->add_state(0, {"Crashed", 0.6, 1, false});
     pose->add_transition(0, {"Driving", "Crashed", {{"Count", engine::ConditionMode::equals, 2}}});
@@ -234,8 +234,8 @@ Object* buildCutScene4() {
     });
     Object* spot = group("CrashSpot", root, {0, 1, 0});
     auto* trigger = spot->add_component<engine::BoxCollider>();
-    trigger->is_trigger = true;
-    trigger->size = {4, 2, 3};
+    trigger->set_trigger(true);
+    trigger->set_size({4, 2, 3});
     spot->add_component<Hitcar>();
 
     scene->Drivers = refs({driver1, driver2});

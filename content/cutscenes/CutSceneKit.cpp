@@ -2,6 +2,7 @@
 #include "content/cutscenes/CutSceneKit.h"
 
 #include "content/cutscenes/CutScenes.h"
+#include "content/prefabs/AnimalFigures.h"
 #include "content/prefabs/PrefabParts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -69,82 +70,6 @@ engine::Text* label(engine::Object* parent, const std::string& text, double size
     t->text = text;
     t->font_size = size;
     return t;
-}
-
-// What tells one animal from another at a glance, on the shared body of `length` whose back
-// is at `h`: stripes, a mane, a trunk and ears, antlers, a snout and tail, a fleece.
-void species_marks(const std::string& kind, engine::Object* o, engine::Color fur, double length, double h) {
-    using engine::Primitive;
-    const double L = length;
-    const engine::Vec3 head{0, h + L * 0.15, L * 0.55};
-    const engine::Color black{0.08, 0.07, 0.06, 1}, white{0.95, 0.93, 0.88, 1};
-    auto tail = [&](engine::Color c, double size) {
-        engine::Object* t = prim("Tail", o, Primitive::cylinder, c, {0, h + L * 0.05, -L * 0.6},
-                                 {L * 0.04 * size, L * 0.2 * size, L * 0.04 * size});
-        t->transform().set_local_euler_angles({-60, 0, 0});
-    };
-    if (kind == "Tiger") {
-        for (int i = 0; i < 5; ++i)
-            prim("Stripe", o, Primitive::box, black, {0, h + L * 0.01, -L * 0.36 + i * L * 0.18},
-                 {L * 0.37, L * 0.31, L * 0.05});
-        prim("Muzzle", o, Primitive::sphere, white, head + engine::Vec3(0, -L * 0.06, L * 0.12),
-             {L * 0.16, L * 0.12, L * 0.12});
-        tail(darker(fur, 0.8), 1);
-    } else if (kind == "Lion") {
-        prim("Mane", o, Primitive::sphere, {0.5, 0.3, 0.12, 1}, head + engine::Vec3(0, 0, -L * 0.05),
-             {L * 0.5, L * 0.5, L * 0.32});
-        prim("Muzzle", o, Primitive::sphere, fur, head + engine::Vec3(0, -L * 0.03, L * 0.14),
-             {L * 0.2, L * 0.18, L * 0.16});
-        tail(fur, 1.2);
-    } else if (kind == "Elephant") {
-        engine::Object* trunk = prim("Trunk", o, Primitive::cylinder, fur, head + engine::Vec3(0, -L * 0.22, L * 0.16),
-                                     {L * 0.08, L * 0.2, L * 0.08});
-        trunk->transform().set_local_euler_angles({15, 0, 0});
-        for (double x : {-1.0, 1.0}) {
-            prim("Ear", o, Primitive::box, darker(fur, 0.9), head + engine::Vec3(x * L * 0.18, 0, -L * 0.06),
-                 {L * 0.04, L * 0.3, L * 0.22});
-            engine::Object* tusk = prim("Tusk", o, Primitive::cylinder, white,
-                                        head + engine::Vec3(x * L * 0.07, -L * 0.12, L * 0.14), {L * 0.03, L * 0.09, L * 0.03});
-            tusk->transform().set_local_euler_angles({60, 0, 0});
-        }
-        tail(fur, 0.6);
-    } else if (kind == "Bear") {
-        prim("Hump", o, Primitive::sphere, fur, {0, h + L * 0.12, L * 0.2}, {L * 0.4, L * 0.3, L * 0.45});
-        for (double x : {-1.0, 1.0})
-            prim("Ear", o, Primitive::sphere, darker(fur, 0.8), head + engine::Vec3(x * L * 0.1, L * 0.13, 0),
-                 {L * 0.08, L * 0.08, L * 0.05});
-        prim("Snout", o, Primitive::sphere, {0.5, 0.38, 0.25, 1}, head + engine::Vec3(0, -L * 0.04, L * 0.15),
-             {L * 0.12, L * 0.1, L * 0.12});
-    } else if (kind == "Crocodile") {
-        // Long and low: a snout ahead, a tail behind, the back ridged.
-        prim("Snout", o, Primitive::box, darker(fur, 0.9), {0, h * 0.7, L * 0.78}, {L * 0.16, L * 0.08, L * 0.4});
-        prim("TailBase", o, Primitive::box, fur, {0, h * 0.8, -L * 0.7}, {L * 0.2, L * 0.14, L * 0.5});
-        prim("TailTip", o, Primitive::box, fur, {0, h * 0.75, -L * 1.05}, {L * 0.1, L * 0.08, L * 0.3});
-        for (int i = 0; i < 6; ++i)
-            prim("Ridge", o, Primitive::box, darker(fur, 0.6), {0, h + L * 0.16, -L * 0.4 + i * L * 0.15},
-                 {L * 0.05, L * 0.05, L * 0.06});
-        for (double x : {-1.0, 1.0})
-            prim("Eye", o, Primitive::sphere, {0.9, 0.8, 0.2, 1}, head + engine::Vec3(x * L * 0.08, L * 0.08, 0),
-                 {L * 0.05, L * 0.05, L * 0.05});
-    } else if (kind == "Dog") {
-        for (double x : {-1.0, 1.0})
-            prim("Ear", o, Primitive::box, darker(fur, 0.6), head + engine::Vec3(x * L * 0.12, L * 0.06, -L * 0.02),
-                 {L * 0.05, L * 0.18, L * 0.1});
-        prim("Snout", o, Primitive::box, darker(fur, 0.9), head + engine::Vec3(0, -L * 0.04, L * 0.17),
-             {L * 0.12, L * 0.1, L * 0.16});
-        tail(fur, 1);
-    } else if (kind == "Sheep") {
-        prim("Fleece", o, Primitive::sphere, white, {0, h + L * 0.02, 0}, {L * 0.55, L * 0.45, L * 1.05});
-        prim("Face", o, Primitive::sphere, {0.15, 0.13, 0.12, 1}, head + engine::Vec3(0, 0, L * 0.04),
-             {L * 0.2, L * 0.24, L * 0.26});
-    } else if (kind == "Deer" || kind == "Gazelle") {
-        for (double x : {-1.0, 1.0}) {
-            engine::Object* antler = prim("Antler", o, Primitive::cylinder, {0.45, 0.35, 0.25, 1},
-                                          head + engine::Vec3(x * L * 0.07, L * 0.22, 0), {L * 0.025, L * 0.14, L * 0.025});
-            antler->transform().set_local_euler_angles({0, 0, x * -20});
-        }
-        prim("Rump", o, Primitive::sphere, white, {0, h + L * 0.05, -L * 0.5}, {L * 0.2, L * 0.2, L * 0.08});
-    }
 }
 
 } // namespace
@@ -228,17 +153,9 @@ engine::Object* animal(const std::string& name, engine::Object* parent,
                        const engine::Vec3& position, double heading, engine::Color fur,
                        double length, std::initializer_list<const char*> clipNames, bool active) {
     engine::Object* o = group(name, parent, position, heading);
-    const double h = 0.3 + length * 0.25;
-    prim("Body", o, engine::Primitive::box, fur, {0, h, 0}, {length * 0.35, length * 0.3, length});
-    prim("Head", o, engine::Primitive::sphere, darker(fur, 0.85),
-         {0, h + length * 0.15, length * 0.55}, {length * 0.28, length * 0.28, length * 0.3});
-    for (double x : {-1.0, 1.0})
-        for (double z : {-1.0, 1.0})
-            prim("Leg", o, engine::Primitive::cylinder, darker(fur, 0.7),
-                 {x * length * 0.12, h * 0.5, z * length * 0.38},
-                 {0.12 * length, h * 0.5, 0.12 * length});
     // A fighter's model is named "Model" under its kind.
-    species_marks(name == "Model" && parent ? parent->name() : name, o, fur, length, h);
+    const std::string kind = name == "Model" && parent ? parent->name() : name;
+    o->add_component<engine::MeshRenderer>()->mesh = figures::animal_mesh({kind, fur, length});
     if (clipNames.size() > 0) clips(o, clipNames);
     o->set_active(active);
     return o;

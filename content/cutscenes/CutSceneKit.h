@@ -57,8 +57,8 @@ engine::Object* person(const std::string& name, engine::Object* parent,
 // A car: body, cabin and four wheels, 4.2 units long along its forward axis.
 engine::Object* car(const std::string& name, engine::Object* parent, const engine::Vec3& position,
                     double heading, engine::Color paint, bool active = true);
-// A four-legged animal of `length` units with an animation holding `clips` (none for an
-// animal driven by an animator).
+// A four-legged animal of `length` units, of the kind its name says (content/prefabs/
+// AnimalFigures.h), with an animation holding `clips` (none for an animal driven by an animator).
 engine::Object* animal(const std::string& name, engine::Object* parent,
                        const engine::Vec3& position, double heading, engine::Color fur,
                        double length, std::initializer_list<const char*> clips, bool active = true);

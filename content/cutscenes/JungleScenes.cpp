@@ -90,8 +90,8 @@ Object* buildChaseScene() {
         if (spot == spots[std::size(spots) - 1]) break;
         p->set_tag("Destiny");
         auto* zone = p->add_component<engine::BoxCollider>();
-        zone->is_trigger = true;
-        zone->size = {3, 2, 3};
+        zone->set_trigger(true);
+        zone->set_size({3, 2, 3});
     }
     auto runner = [&](const char* name, const Vec3& at, engine::Color fur, double length,
                       double speed) {
@@ -99,7 +99,7 @@ Object* buildChaseScene() {
             animal(name, root, at, 0, fur, length, {"Run", "Attack Paw", "Eating", "Death"});
         a->add_component<engine::NavAgent>()->speed = speed;
         a->add_component<engine::Rigidbody>()->set_kinematic(true);
-        a->add_component<engine::BoxCollider>()->size = {0.5, 1, length};
+        a->add_component<engine::BoxCollider>()->set_size({0.5, 1, length});
         auto* chase = a->add_component<GoToDestination>();
         chase->destinationPoints = destinations;
         return a;

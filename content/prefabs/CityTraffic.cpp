@@ -98,6 +98,8 @@ Vec3 CityTraffic::point_on(const Leg& leg, double along, Vec3* heading) {
     return leg.p2 + *heading * (along - leg.turn_length);
 }
 
+void CityTraffic::place(Car& car) { car.at = point_on(car.leg, car.along, &car.heading); }
+
 std::uint64_t CityTraffic::next_random() {
     // splitmix64: the same numbers on every platform.
     std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
@@ -127,28 +129,26 @@ void CityTraffic::start() {
             // The leg that came into `a` from behind it, so the car starts on the straight after `a`.
             car.leg = make_leg({2 * a.i - b.i, 2 * a.j - b.j}, a, b);
             car.along = car.leg.turn_length + (next_random() % 1000) / 1000.0 * (car.leg.length - car.leg.turn_length);
-            Vec3 unused;
-            const Vec3 here = point_on(car.leg, car.along, &unused);
-            if (std::none_of(cars_.begin(), cars_.end(), [&](const Car& other) {
-                    return engine::distance(point_on(other.leg, other.along, &unused), here) < 15;
-                }))
+            place(car);
+            if (std::none_of(cars_.begin(), cars_.end(),
+                             [&](const Car& other) { return engine::distance(other.at, car.at) < 15; }))
                 break;
         }
         car.speed = cruise_speed;
         car.body = car_body(&object(), n, paints[n % std::size(paints)], glass, tyre)->ref();
+        move_body(car, true);
         cars_.push_back(car);
     }
 }
 
 bool CityTraffic::must_wait(size_t index, const std::vector<Vec3>& others) const {
     const Car& car = cars_[index];
-    Vec3 heading;
-    const Vec3 pos = point_on(car.leg, car.along, &heading);
-    const Vec3 side = right_of(heading);
+    const Vec3 side = right_of(car.heading);
     auto ahead = [&](const Vec3& p, double reach, double width) {
-        const Vec3 rel = p - pos;
-        const double f = glm::dot(rel, heading);
-        return f > 0 && f < reach && std::abs(glm::dot(rel, side)) < width;
+        const double dx = p.x - car.at.x, dz = p.z - car.at.z;
+        if (std::abs(dx) > reach + width || std::abs(dz) > reach + width) return false;
+        const double f = dx * car.heading.x + dz * car.heading.z;
+        return f > 0 && f < reach && std::abs(dx * side.x + dz * side.z) < width;
     };
     for (const Vec3& p : others)
         if (ahead(p, 10 + car.speed * 1.5, 3.5)) return true;
@@ -161,11 +161,8 @@ bool CityTraffic::must_wait(size_t index, const std::vector<Vec3>& others) const
             if (k != index && cars_[k].leg.via == car.leg.to && cars_[k].along < cars_[k].leg.turn_length) return true;
     }
     if (car.waited > kPatience) return false;
-    for (size_t k = 0; k < cars_.size(); ++k) {
-        if (k == index) continue;
-        Vec3 unused;
-        if (ahead(point_on(cars_[k].leg, cars_[k].along, &unused), 7 + car.speed, 2)) return true;
-    }
+    for (size_t k = 0; k < cars_.size(); ++k)
+        if (k != index && ahead(cars_[k].at, 7 + car.speed, 2)) return true;
     return false;
 }
 
@@ -194,12 +191,17 @@ void CityTraffic::update() {
                 car.speed = 0;
             }
         }
-        Vec3 heading;
-        const Vec3 pos = point_on(car.leg, car.along, &heading);
-        engine::Transform& t = car.body->transform();
-        t.set_position(pos + Vec3(0, 0.04, 0));
-        t.set_rotation(engine::quat_look_rotation(heading));
+        // A car standing still keeps its transform untouched, and one going straight its turn.
+        const Vec3 was = car.at, facing = car.heading;
+        place(car);
+        if (car.at != was) move_body(car, car.heading != facing);
     }
+}
+
+void CityTraffic::move_body(const Car& car, bool turned) {
+    engine::Transform& t = car.body->transform();
+    t.set_position(car.at + Vec3(0, 0.04, 0));
+    if (turned) t.set_rotation(engine::quat_look_rotation(car.heading));
 }
 
 engine::Object* city_traffic(engine::Object* parent, int level, const Vec3& accident) {

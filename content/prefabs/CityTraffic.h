@@ -53,6 +53,7 @@ private:
         double along = 0;  // metres into the leg
         double speed = 0;
         double waited = 0;  // seconds held up so far
+        engine::Vec3 at{0}, heading{0, 0, 1};  // where `along` puts it
     };
 
     bool open(const Node& a, const Node& b) const;
@@ -60,6 +61,8 @@ private:
     Leg make_leg(const Node& from, const Node& via, const Node& to) const;
     Node next_after(const Node& from, const Node& via);
     static engine::Vec3 point_on(const Leg& leg, double along, engine::Vec3* heading);
+    static void place(Car& car);
+    static void move_body(const Car& car, bool turned);
     bool must_wait(size_t index, const std::vector<engine::Vec3>& others) const;
     std::uint64_t next_random();
 

@@ -30,9 +30,9 @@ engine::Object* trigger(const std::string& name, const std::string& tag, engine:
     engine::Object* o = engine::create_object(name, parent);
     o->set_tag(tag);
     auto* box = o->add_component<engine::BoxCollider>();
-    box->is_trigger = true;
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
+    box->set_trigger(true);
+    box->set_size(size);
+    box->set_center({0, size.y / 2, 0});
     return o;
 }
 

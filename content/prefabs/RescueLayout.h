@@ -28,7 +28,7 @@ struct ThemeGrid {
 };
 
 inline constexpr ThemeGrid kCity{{0, 0, 0}, 6, 240, 14, 1400};
-inline constexpr ThemeGrid kVillage{{3000, 0, 0}, 5, 260, 10, 1400};
+inline constexpr ThemeGrid kVillage{{3000, 0, 0}, 5, 280, 10, 1400};
 
 // The hospital stands in the block whose lowest corner is junction (kHospitalBlock,
 // kHospitalBlock); its entrance faces the road along x through that junction's row j + 1.

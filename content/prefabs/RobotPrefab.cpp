@@ -4,6 +4,7 @@
 // ("Carried/Patient_n", one per level index), its guide arrow and the skin materials.
 #include "content/prefabs/RescuePrefabs.h"
 
+#include "content/prefabs/PatientFigures.h"
 #include "content/prefabs/PrefabParts.h"
 #include "engine/anim/animator.h"
 #include "engine/character/character_controller.h"
@@ -65,7 +66,7 @@ engine::Object* instrument(engine::Object* hand, int n, const engine::MaterialRe
     spray->set_active(false);
     parts::shape("Tool", o, Primitive::box, material, {0, 0, 0}, {0.2, 0.25, 0.5});
     auto* box = o->add_component<engine::BoxCollider>();
-    box->size = {0.2, 0.25, 0.5};
+    box->set_size({0.2, 0.25, 0.5});
     box->set_enabled(false);
     o->set_active(false);
     return o;
@@ -103,11 +104,12 @@ engine::Object* build_robot() {
     for (int n = 0; n < kInstrumentCount; ++n) robot->Instruments.emplace_back(instrument(hand, n, tools[n]));
 
     engine::Object* carried = parts::anchor("Carried", root, {0, 1.3, 0.2});
-    const engine::MaterialRef patient_skin = colour("PatientSkin", 0.85, 0.65, 0.5);
     for (int n = 0; n < kPatientCount; ++n) {
+        // Across the arms, head to the robot's right.
         engine::Object* p = engine::create_object("Patient_" + std::to_string(n), carried);
-        engine::Object* figure = parts::shape("Body", p, Primitive::capsule, patient_skin, {0, 0, 0}, {0.4, 0.85, 0.4});
-        figure->transform().set_local_euler_angles({0, 0, 90});
+        engine::Object* figure = figures::patient_figure("Body", p, n);
+        figure->transform().set_local_position({0, -0.2, 0});
+        figure->transform().set_local_euler_angles({0, 90, 0});
         p->set_active(false);
         robot->patient.emplace_back(p);
     }

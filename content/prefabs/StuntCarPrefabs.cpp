@@ -67,8 +67,8 @@ engine::Object* BuildStuntCar(int number) {
     root->set_tag("Player");
     auto* body = root->add_component<engine::Rigidbody>();
     auto* hull = root->add_component<engine::BoxCollider>();
-    hull->size = {1.9, 0.9, 4.2};
-    hull->center = {0, 0.8 + lift, 0};
+    hull->set_size({1.9, 0.9, 4.2});
+    hull->set_center({0, 0.8 + lift, 0});
     auto* car = root->add_component<engine::VehicleController>();
     car->tuning.mass = 1300 + 20 * number;
     car->tuning.half_track = 1.0;

@@ -220,7 +220,7 @@ engine::Object* BuildTrack(const StuntTrack& track) {
         const bool water = z.kind == PieceKind::water;
         engine::Object* o = Box(water ? "Water" : "FailZone", root, z,
                                 water ? parts::colour("Water", 0.1, 0.35, 0.8) : parts::colour("FailZone", 0.8, 0.15, 0.1));
-        o->add_component<engine::BoxCollider>()->is_trigger = true;
+        o->add_component<engine::BoxCollider>()->set_trigger(true);
         if (water)
             o->set_tag("Water");
         else

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/PatientFigures.h"
 #include "content/prefabs/PrefabParts.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -86,12 +87,6 @@ void vehicle_marker(engine::Object* root) {
     root->add_component<MapIconCheck>();
 }
 
-engine::Object* patient_model(engine::Object* parent, const engine::MaterialRef& skin) {
-    engine::Object* p = parts::shape("Body", parent, Primitive::capsule, skin, {0, 0, 0}, {0.4, 0.85, 0.4});
-    p->transform().set_local_euler_angles({90, 0, 0});
-    return p;
-}
-
 engine::Object* build_ambulance(int number) {
     const Livery& livery = kLiveries[number];
     engine::Object* root = engine::create_object(kAmbulanceTemplates[number]);
@@ -99,8 +94,8 @@ engine::Object* build_ambulance(int number) {
     auto* body = root->add_component<engine::Rigidbody>();
     body->set_mass(1800);
     auto* hull = root->add_component<engine::BoxCollider>();
-    hull->size = {2.1, 1.6, 5.0};
-    hull->center = {0, 1.2, 0};
+    hull->set_size({2.1, 1.6, 5.0});
+    hull->set_center({0, 1.2, 0});
     auto* car = root->add_component<engine::VehicleController>();
     car->tuning.half_track = 0.9;
     car->tuning.front_axle = 1.6;
@@ -158,10 +153,10 @@ engine::Object* build_ambulance(int number) {
     parts::toggle_animator(stretcher, "Straticher", "Inside", "Out", 2);
     ambulance->Straitcher = stretcher;
 
-    const engine::MaterialRef skin = colour("PatientSkin", 0.85, 0.65, 0.5);
-    ambulance->Patients = hidden_set(root, "Patients", "Patient", kPatientCount, false, [&](engine::Object* p, int) {
-        p->transform().set_local_position({0, 1.0, -1.2});
-        patient_model(p, skin);
+    // Each level's patient lies on the stretcher's top, head towards the cab.
+    ambulance->Patients = hidden_set(root, "Patients", "Patient", kPatientCount, false, [&](engine::Object* p, int n) {
+        p->transform().set_local_position({0, 0.81, -1.2});
+        figures::patient_figure("Body", p, n);
     });
     const engine::MaterialRef kit = colour("Equipment", 0.9, 0.2, 0.2);
     ambulance->AmbulanceObjects =
@@ -191,8 +186,8 @@ engine::Object* build_flying_ambulance() {
     body->use_gravity = false;
     body->constraints = engine::freeze_rotation;
     auto* hull = root->add_component<engine::BoxCollider>();
-    hull->size = {2.1, 1.8, 5.0};
-    hull->center = {0, 1.1, 0};
+    hull->set_size({2.1, 1.8, 5.0});
+    hull->set_center({0, 1.1, 0});
     auto* flight = root->add_component<FlightSystem>();
     root->add_component<PlayerController>()->flight = flight;
     root->add_component<AmbulanceController>();

@@ -12,6 +12,7 @@
 
 #include "content/prefabs/CityCivilians.h"
 #include "content/prefabs/CityTraffic.h"
+#include "content/prefabs/PatientFigures.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/cutscenes/CutSceneKit.h"
 #include "content/prefabs/RescuePrefabs.h"
@@ -123,6 +124,14 @@ engine::Object* Prop(const LevelProp& prop, Object* parent) {
     return o;
 }
 
+// The casualty lying at the accident: a person in the City, the level's animal in the Jungle.
+engine::Object* PatientProp(const LevelTableEntry& e, Object* holder) {
+    Object* o = figures::patient_figure("Patient", holder, e.level);
+    o->transform().set_position(e.Patient.position);
+    o->transform().set_euler_angles({0, e.Patient.heading, 0});
+    return o;
+}
+
 // A route guide: a line of ground arrows, each turned towards the next.
 engine::Object* Route(const std::string& name, Object* parent,
                       const std::vector<engine::Vec3>& points) {
@@ -162,7 +171,7 @@ AmbulanceLevels BuildLevel(const LevelTableEntry& e, Object* holder) {
     for (size_t i = 0; i < e.WorkingPoints.size(); ++i)
         r.WorkingPoints.push_back(Point("WorkingPoint" + std::to_string(i), spots,
                                         e.WorkingPoints[i]));
-    r.Patient = Prop({"Patient", e.Patient, true}, holder);
+    r.Patient = PatientProp(e, holder);
     if (e.level < 10) Bystander(holder, e.Patient);
     r.WorkingText = e.WorkingText;
     r.levelInstruction = e.levelInstruction;
@@ -593,34 +602,8 @@ Object* CrashedCar() {
     return car;
 }
 
-// A limb or torso lying along the patient's length: a capsule turned flat.
-void Limb(Object* patient, const char* name, engine::Color color, engine::Vec3 at, engine::Vec3 scale) {
-    Object* limb = engine::create_object(name, patient);
-    Shape(limb, engine::Primitive::capsule, color, scale);
-    limb->transform().set_local_position(at);
-    limb->transform().set_local_euler_angles({90, 0, 0});
-}
-
-// The casualty lying on his back at the accident, head towards +z; the robot's
-// patient-facing behaviour looks at "LookTarget", at the head.
-Object* Patient() {
-    Object* patient = engine::create_object("Patient");
-    const engine::Color shirt{0.2, 0.45, 0.75, 1}, trousers{0.2, 0.2, 0.28, 1}, skin{0.93, 0.74, 0.58, 1};
-    Limb(patient, "Body", shirt, {0, 0.2, 0.3}, {0.42, 0.32, 0.26});
-    Limb(patient, "LeftLeg", trousers, {-0.12, 0.12, -0.42}, {0.15, 0.42, 0.15});
-    Limb(patient, "RightLeg", trousers, {0.12, 0.12, -0.42}, {0.15, 0.42, 0.15});
-    Limb(patient, "LeftArm", shirt, {-0.3, 0.12, 0.3}, {0.11, 0.3, 0.11});
-    Limb(patient, "RightArm", shirt, {0.3, 0.12, 0.3}, {0.11, 0.3, 0.11});
-    Object* head = engine::create_object("Head", patient);
-    Shape(head, engine::Primitive::sphere, skin, {0.26, 0.24, 0.28});
-    head->transform().set_local_position({0, 0.16, 0.8});
-    engine::create_object("LookTarget", patient)->transform().set_local_position({0, 0.3, 0.8});
-    return patient;
-}
-
 void RegisterProps() {
     const engine::Color white{1, 1, 1, 1};
-    engine::register_template("Patient", Patient);
     engine::register_template("Fire", Fire);
     engine::register_template("CrashedCar", CrashedCar);
     engine::register_template("CarWreck", [] {

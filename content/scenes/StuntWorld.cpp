@@ -88,9 +88,9 @@ void BuildEndPoint(StuntGameManager& m, Object* root) {
     Object* end = engine::create_object("endPoint", root);
     auto* check = end->add_component<EndPointCheck>();
     auto* gate = end->add_component<engine::BoxCollider>();
-    gate->is_trigger = true;
-    gate->size = {DefaultRoadWidth + 2, 6, 3};
-    gate->center = {0, 3, 0};
+    gate->set_trigger(true);
+    gate->set_size({DefaultRoadWidth + 2, 6, 3});
+    gate->set_center({0, 3, 0});
     const engine::MaterialRef white = parts::colour("FinishWhite", 0.95, 0.95, 0.95);
     const engine::MaterialRef black = parts::colour("FinishBlack", 0.05, 0.05, 0.05);
     for (int side = -1; side <= 1; side += 2)

@@ -31,7 +31,7 @@ struct CharacterController::Impl : StepListener {
     void before_step(double dt) override;
 
     // The capsule's centre for a given object position.
-    Vec3 centre(const Vec3& position) const { return position + owner.center; }
+    Vec3 centre(const Vec3& position) const { return position + owner.center(); }
     void ensure_shape();
     // Sweeps the capsule centre from `from` by `delta`; the fraction of `delta` that is free.
     double sweep(const Vec3& from, const Vec3& delta, physics_detail::SweepHit* hit);
@@ -48,8 +48,8 @@ struct CharacterController::Impl : StepListener {
 
 void CharacterController::Impl::ensure_shape() {
     // Swept a skin thinner, so a capsule resting on the ground does not start inside it.
-    const double r = std::max(owner.radius - kSkin, 0.01);
-    const double h = std::max(owner.height - 2 * owner.radius, 0.0);
+    const double r = std::max(owner.radius() - kSkin, 0.01);
+    const double h = std::max(owner.height() - 2 * owner.radius(), 0.0);
     if (shape && r == shape_radius && h == shape_height) return;
     shape = std::make_unique<btCapsuleShape>(btScalar(r), btScalar(h));
     shape_radius = r;
@@ -118,7 +118,7 @@ double CharacterController::Impl::move(const Vec3& displacement, bool with_groun
             owner.grounded_ = false;
         }
     }
-    const Vec3 end = c - owner.center;
+    const Vec3 end = c - owner.center();
     t.set_position(end);
     physics->impl().place_collider(owner);
     return magnitude(end - start);
@@ -170,7 +170,17 @@ void CharacterController::Impl::before_step(double dt) {
 // ---- CharacterController ----
 
 CharacterController::CharacterController() : impl_(std::make_unique<Impl>(*this)) {
-    center = {0, height / 2, 0};
+    set_center({0, height_ / 2, 0});
+}
+
+void CharacterController::set_radius(double radius) {
+    radius_ = radius;
+    changed();
+}
+
+void CharacterController::set_height(double height) {
+    height_ = height;
+    changed();
 }
 
 CharacterController::~CharacterController() {
@@ -180,8 +190,8 @@ CharacterController::~CharacterController() {
 ColliderShape CharacterController::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::capsule;
-    s.radius = radius;
-    s.height = height;
+    s.radius = radius_;
+    s.height = height_;
     s.direction = 1;
     return s;
 }

@@ -23,8 +23,11 @@ public:
     CharacterController();
     ~CharacterController() override;
 
-    double radius = 0.4;
-    double height = 1.8;  // end to end; `center` defaults to half of it above the feet
+    double radius() const { return radius_; }
+    void set_radius(double radius);
+    // End to end; the center defaults to half of it above the feet.
+    double height() const { return height_; }
+    void set_height(double height);
     double walk_speed = 5;          // m/s at full stick
     double fly_speed = 8;           // m/s horizontally while flying
     double fly_vertical_speed = 4;  // m/s at full `fly_axis`
@@ -66,6 +69,8 @@ private:
     friend struct Impl;
     bool driven_by_body() const;
     std::unique_ptr<Impl> impl_;
+    double radius_ = 0.4;
+    double height_ = 1.8;
     bool flying_ = false;
     bool grounded_ = false;
     double vertical_speed_ = 0;

@@ -113,8 +113,25 @@ void Transform::set_sibling_index(int index) {
     s.insert(s.begin() + index, this);
 }
 
+void Transform::go_stale() {
+    pose_fresh_ = position_kept_ = rotation_kept_ = false;
+    for (Transform* c : children_)
+        if (c->pose_fresh_) c->go_stale();
+}
+
+void Transform::make_fresh() const {
+    if (pose_fresh_) return;
+    if (parent_) parent_->make_fresh();
+    pose_fresh_ = true;
+}
+
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transform_point(local_position_) : local_position_;
+    if (!position_kept_) {
+        position_ = parent_ ? parent_->transform_point(local_position_) : local_position_;
+        make_fresh();
+        position_kept_ = true;
+    }
+    return position_;
 }
 
 void Transform::set_position(const Vec3& p) {
@@ -123,7 +140,12 @@ void Transform::set_position(const Vec3& p) {
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+    if (!rotation_kept_) {
+        rotation_ = parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+        make_fresh();
+        rotation_kept_ = true;
+    }
+    return rotation_;
 }
 
 void Transform::set_rotation(const Quat& q) {

@@ -96,13 +96,23 @@ private:
     void detach_from_parent();
     void touch() {
         if (watched_below_ > 0 && !moved_) report_moved();
+        if (pose_fresh_) go_stale();
     }
     void report_moved();
     void add_watches_to_parents(int64_t count);
+    // The world pose is kept once worked out, until this transform or a parent changes. A
+    // fresh transform has fresh parents, so a change stops at the first stale one below it.
+    void go_stale();
+    void make_fresh() const;
 
     uint32_t watches_ = 0;        // on this transform
     uint32_t watched_below_ = 0;  // on this transform and every one below it
     bool moved_ = false;          // in the world's list of moved transforms
+    mutable bool pose_fresh_ = false;
+    mutable bool position_kept_ = false;
+    mutable bool rotation_kept_ = false;
+    mutable Vec3 position_{0};
+    mutable Quat rotation_{1, 0, 0, 0};
 
     Object& owner_;
     Transform* parent_ = nullptr;

@@ -198,8 +198,12 @@ void World::renamed(Object* o, const std::string& old_name) {
 
 void World::forget_name(Object* o, const std::string& name) {
     auto it = by_name_.find(name);
-    std::erase(it->second, o);
-    if (it->second.empty()) by_name_.erase(it);
+    std::vector<Object*>& named = it->second;
+    // In creation order, so found by halving: thousands of objects may share a name.
+    named.erase(std::lower_bound(named.begin(), named.end(), o, [](const Object* a, const Object* b) {
+        return a->order_ < b->order_;
+    }));
+    if (named.empty()) by_name_.erase(it);
 }
 
 Object* World::find_object(std::string_view name_or_path) const {

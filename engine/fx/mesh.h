@@ -3,6 +3,8 @@
 // of trunks and leaves and costs one draw. Meshes are shared and never change once built.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,10 +42,10 @@ public:
     // A flat leaf or blade seen from both sides: the quad from `at` along `along`, `width` wide
     // across `side`.
     void card(const Vec3& at, const Vec3& along, const Vec3& side, double width, const Color& color);
-    // A height field over the rectangle from `min` to `max` in x and z, `cells` squares a side;
-    // `height(x, z)` gives y and `paint(x, z, y)` the colour at each corner.
+    // A height field over the rectangle from `min` to `max` in x and z, in cells about `cell`
+    // wide; `height(x, z)` gives y and `paint(x, z, y)` the colour at each corner.
     template <typename Height, typename Paint>
-    void height_field(Vec2 min, Vec2 max, int cells, Height height, Paint paint);
+    void height_field(Vec2 min, Vec2 max, double cell, Height height, Paint paint);
 
     // A vertex, and a triangle of added vertices (counted from `next_vertex()` before adding).
     uint32_t vertex(const Vec3& position, const Vec3& normal, const Color& color);
@@ -59,11 +61,12 @@ private:
 };
 
 template <typename Height, typename Paint>
-void MeshBuilder::height_field(Vec2 min, Vec2 max, int cells, Height height, Paint paint) {
+void MeshBuilder::height_field(Vec2 min, Vec2 max, double cell, Height height, Paint paint) {
     const uint32_t base = next_vertex();
-    const Vec2 step = (max - min) / double(cells);
-    for (int j = 0; j <= cells; ++j)
-        for (int i = 0; i <= cells; ++i) {
+    const int nx = std::max(1, int(std::ceil((max.x - min.x) / cell))), nz = std::max(1, int(std::ceil((max.y - min.y) / cell)));
+    const Vec2 step((max.x - min.x) / nx, (max.y - min.y) / nz);
+    for (int j = 0; j <= nz; ++j)
+        for (int i = 0; i <= nx; ++i) {
             const double x = min.x + i * step.x, z = min.y + j * step.y;
             const double y = height(x, z);
             // The slope from the neighbours either side.
@@ -72,9 +75,9 @@ void MeshBuilder::height_field(Vec2 min, Vec2 max, int cells, Height height, Pai
             const Vec3 normal = glm::normalize(Vec3(-dx / (2 * step.x), 1, -dz / (2 * step.y)));
             vertex({x, y, z}, normal, paint(x, z, y));
         }
-    const uint32_t row = static_cast<uint32_t>(cells + 1);
-    for (uint32_t j = 0; j < row - 1; ++j)
-        for (uint32_t i = 0; i < row - 1; ++i) {
+    const uint32_t row = static_cast<uint32_t>(nx + 1);
+    for (uint32_t j = 0; j < static_cast<uint32_t>(nz); ++j)
+        for (uint32_t i = 0; i < static_cast<uint32_t>(nx); ++i) {
             const uint32_t a = base + j * row + i;
             triangle(a, a + row, a + row + 1);
             triangle(a, a + row + 1, a + 1);

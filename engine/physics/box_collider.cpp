@@ -2,10 +2,15 @@
 
 namespace engine {
 
+void BoxCollider::set_size(const Vec3& size) {
+    size_ = size;
+    changed();
+}
+
 ColliderShape BoxCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::box;
-    s.size = size;
+    s.size = size_;
     return s;
 }
 

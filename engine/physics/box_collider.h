@@ -7,9 +7,14 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vec3 size{1};  // full extents along the object's axes
+    // Full extents along the object's axes.
+    const Vec3& size() const { return size_; }
+    void set_size(const Vec3& size);
 
     ColliderShape shape() const override;
+
+private:
+    Vec3 size_{1};
 };
 
 }  // namespace engine

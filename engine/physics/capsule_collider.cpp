@@ -2,12 +2,27 @@
 
 namespace engine {
 
+void CapsuleCollider::set_radius(double radius) {
+    radius_ = radius;
+    changed();
+}
+
+void CapsuleCollider::set_height(double height) {
+    height_ = height;
+    changed();
+}
+
+void CapsuleCollider::set_direction(int direction) {
+    direction_ = direction;
+    changed();
+}
+
 ColliderShape CapsuleCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::capsule;
-    s.radius = radius;
-    s.height = height;
-    s.direction = direction;
+    s.radius = radius_;
+    s.height = height_;
+    s.direction = direction_;
     return s;
 }
 

@@ -14,6 +14,20 @@ Rigidbody* Collider::attached_rigidbody() const {
     return nullptr;
 }
 
+void Collider::set_trigger(bool trigger) {
+    is_trigger_ = trigger;
+    changed();
+}
+
+void Collider::set_center(const Vec3& center) {
+    center_ = center;
+    changed();
+}
+
+void Collider::changed() {
+    if (entry_) physics_world(object().world()).collider_changed(*this);
+}
+
 void Collider::on_enable() { physics_world(object().world()).add(*this); }
 
 void Collider::on_disable() {

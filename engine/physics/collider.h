@@ -1,7 +1,8 @@
 // The base of the collision shapes. A collider is solid or a trigger (`is_trigger`); it
 // belongs to the nearest rigid body on its object or a parent (a compound body), else to the
-// nearest character controller, else it is static. Fields may change at any time: the
-// physics world picks them up before its next step, together with the object's pose and scale.
+// nearest character controller, else it is static. Its settings may change at any time: each
+// setter reports the change, and the physics world brings only the changed colliders in line
+// before its next step, together with those whose object moved or scaled.
 //
 // A collider takes part while it is live (enabled, object active in the hierarchy). Disabling,
 // deactivating or destroying it takes it out of the world at once: its overlaps are dropped
@@ -30,8 +31,11 @@ struct ColliderShape {
 
 class Collider : public Component {
 public:
-    bool is_trigger = false;
-    Vec3 center{0};  // offset of the shape in the object's own space
+    bool is_trigger() const { return is_trigger_; }
+    void set_trigger(bool trigger);
+    // The offset of the shape in the object's own space.
+    const Vec3& center() const { return center_; }
+    void set_center(const Vec3& center);
 
     // The rigid body this collider moves with; null for static colliders.
     Rigidbody* attached_rigidbody() const;
@@ -45,10 +49,14 @@ protected:
     // A collider that moves its own object (a character controller) takes part as a moving
     // body even without a rigid body.
     virtual bool moves_itself() const { return false; }
+    // A setting changed: the physics world looks at this collider again before its next step.
+    void changed();
 
 private:
     friend class PhysicsWorld;
     physics_detail::ColliderEntry* entry_ = nullptr;
+    bool is_trigger_ = false;
+    Vec3 center_{0};
 };
 
 }  // namespace engine

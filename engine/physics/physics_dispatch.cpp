@@ -51,7 +51,7 @@ void PhysicsWorld::Impl::gather() {
             ColliderEntry* e0 = entry_of(m->getBody0(), pt.m_index0);
             ColliderEntry* e1 = entry_of(m->getBody1(), pt.m_index1);
             if (!e0 || !e1 || e0 == e1) continue;
-            const bool trigger = e0->collider->is_trigger || e1->collider->is_trigger;
+            const bool trigger = e0->collider->is_trigger() || e1->collider->is_trigger();
             if (!trigger && !(e0->body && e0->body->dynamic()) && !(e1->body && e1->body->dynamic()))
                 continue;
             const bool swapped = e1 < e0;
@@ -93,7 +93,7 @@ void PhysicsWorld::Impl::dispatch() {
         next.insert(o.key);
     }
     for (const PairKey& k : previous)
-        if (!next.contains(k) && (k.a->collider->is_trigger || k.b->collider->is_trigger))
+        if (!next.contains(k) && (k.a->collider->is_trigger() || k.b->collider->is_trigger()))
             events.push_back({Kind::exit, k.a, k.b, k.a->ref, k.b->ref, {}});
     previous = std::move(next);
     current.clear();

@@ -65,7 +65,7 @@ btTransform make_transform(const Vec3& p, const Quat& q) {
 // The collider's shape pose in the world.
 btTransform world_pose(const Collider& c) {
     const Transform& t = c.transform();
-    return make_transform(t.transform_point(c.center), t.rotation());
+    return make_transform(t.transform_point(c.center()), t.rotation());
 }
 
 BodyEntry* body_key(const btCollisionObject* o) {
@@ -133,6 +133,9 @@ void PhysicsWorld::add(Collider& c) { impl_->add_collider(c); }
 void PhysicsWorld::remove(Collider& c) { impl_->remove_collider(c); }
 void PhysicsWorld::add(Rigidbody& rb) { impl_->add_body(rb); }
 void PhysicsWorld::remove(Rigidbody& rb) { impl_->remove_body(rb); }
+void PhysicsWorld::collider_changed(Collider& c) {
+    if (c.entry_) impl_->mark_dirty(*c.entry_);
+}
 void PhysicsWorld::add_listener(StepListener* l) {
     if (std::find(impl_->listeners.begin(), impl_->listeners.end(), l) == impl_->listeners.end())
         impl_->listeners.push_back(l);
@@ -279,7 +282,7 @@ void PhysicsWorld::Impl::detach(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::attach(ColliderEntry& e, BodyEntry* owner) {
     e.body = owner;
-    if (owner && !e.collider->is_trigger) {
+    if (owner && !e.collider->is_trigger()) {
         owner->solids.push_back(&e);
         e.place = Place::compound;
         owner->compound_dirty = true;
@@ -297,7 +300,7 @@ void PhysicsWorld::Impl::attach(ColliderEntry& e, BodyEntry* owner) {
                                                   btCollisionObject::CF_KINEMATIC_OBJECT |
                                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
     flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (e.collider->is_trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (e.collider->is_trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
     e.object->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     e.pose = world_pose(*e.collider);
@@ -342,7 +345,7 @@ void PhysicsWorld::Impl::rebuild_compound(BodyEntry& b) {
     for (ColliderEntry* e : b.solids) {
         // In double precision, so the pose in the body does not drift with the body's place.
         const Transform& ct = e->collider->transform();
-        const Vec3 p = inv * (ct.transform_point(e->collider->center) - origin);
+        const Vec3 p = inv * (ct.transform_point(e->collider->center()) - origin);
         const Quat q = glm::normalize(inv * ct.rotation());
         e->pose = make_transform(p, q);
         e->pose_valid = true;
@@ -455,7 +458,7 @@ void PhysicsWorld::Impl::sync_body(BodyEntry& b) {
             ColliderEntry* e = b.solids[i];
             const Transform& ct = e->collider->transform();
             const btTransform local = make_transform(
-                inv * (ct.transform_point(e->collider->center) - origin),
+                inv * (ct.transform_point(e->collider->center()) - origin),
                 glm::normalize(inv * ct.rotation()));
             if (!(local == e->pose)) {
                 e->pose = local;
@@ -551,13 +554,11 @@ void PhysicsWorld::Impl::bring_in_line(ColliderEntry& e) {
     const ColliderShape desc = c.shape();
     const Vec3 scale = abs_vec(c.transform().lossy_scale());
     if (!e.shape || !(desc == e.desc) || scale != e.scale) rebuild_shape(e, desc, scale);
-    e.center_seen = c.center;
-    e.trigger_seen = c.is_trigger;
     BodyEntry* owner = owner_of(c.object());
-    const Place want = owner && !c.is_trigger ? Place::compound : Place::standalone;
+    const Place want = owner && !c.is_trigger() ? Place::compound : Place::standalone;
     const bool trigger_changed =
         e.place == Place::standalone && e.object &&
-        c.is_trigger != bool(e.object->getCollisionFlags() &
+        c.is_trigger() != bool(e.object->getCollisionFlags() &
                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (e.place != want || e.body != owner || trigger_changed) {
         detach(e);
@@ -571,12 +572,8 @@ void PhysicsWorld::Impl::sync() {
         moved->for_each_watched([this](Transform& t) {
             for (ColliderEntry* e : watchers.at(&t)) mark_dirty(*e);
         });
-    for (auto& e : colliders) {
-        const Collider& c = *e->collider;
-        if (owners_changed || c.center != e->center_seen || c.is_trigger != e->trigger_seen ||
-            !(c.shape() == e->desc))
-            mark_dirty(*e);
-    }
+    if (owners_changed)
+        for (auto& e : colliders) mark_dirty(*e);
     owners_changed = false;
     if (dirty.empty()) {
         for (auto& b : bodies) sync_body(*b);

@@ -60,6 +60,8 @@ public:
     void remove(Collider& c);
     void add(Rigidbody& rb);
     void remove(Rigidbody& rb);
+    // A collider's setting changed (its shape, center or trigger flag).
+    void collider_changed(Collider& c);
     void add_listener(StepListener* listener);
     void remove_listener(StepListener* listener);
 

@@ -2,10 +2,15 @@
 
 namespace engine {
 
+void SphereCollider::set_radius(double radius) {
+    radius_ = radius;
+    changed();
+}
+
 ColliderShape SphereCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::sphere;
-    s.radius = radius;
+    s.radius = radius_;
     return s;
 }
 

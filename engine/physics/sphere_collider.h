@@ -7,9 +7,14 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    double radius = 0.5;  // scaled by the largest axis of the object's scale
+    // Scaled by the largest axis of the object's scale.
+    double radius() const { return radius_; }
+    void set_radius(double radius);
 
     ColliderShape shape() const override;
+
+private:
+    double radius_ = 0.5;
 };
 
 }  // namespace engine

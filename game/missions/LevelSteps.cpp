@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <sstream>
 #include <stdexcept>
 
 #include "game/missions/TaskButtons.h"
@@ -43,10 +42,15 @@ const std::array<Phrase, 19> phrases{{
     {"show object", Kind::ShowObject, Args::name},
 }};
 
+// Split at white space, without a stream: every level build reads hundreds of steps.
 std::vector<std::string> Words(std::string_view text) {
-    std::istringstream in{std::string(text)};
+    constexpr std::string_view space = " \t\n\v\f\r";
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (size_t at = text.find_first_not_of(space); at != std::string_view::npos;) {
+        const size_t end = std::min(text.find_first_of(space, at), text.size());
+        out.emplace_back(text.substr(at, end - at));
+        at = text.find_first_not_of(space, end);
+    }
     return out;
 }
 

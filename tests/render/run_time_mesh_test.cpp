@@ -12,7 +12,7 @@ TEST_F(WindowTest, ARunTimeMeshDrawsInItsVertexColoursSeenFromOutside) {
     camera_at({0, 12, -0.01}, {0, 0, 0});
     engine::MeshBuilder builder;
     // Ground as a height field, and a red and a blue block on it: one mesh, one renderer.
-    builder.height_field({-8, -8}, {8, 8}, 4, [](double, double) { return 0.0; },
+    builder.height_field({-8, -8}, {8, 8}, 4.0, [](double, double) { return 0.0; },
                          [](double, double, double) { return engine::Color{0.8, 0.8, 0.8, 1}; });
     builder.box({-3, 0.5, 0}, {2, 1, 2}, {1, 0, 0, 1});
     builder.box({3, 0.5, 0}, {2, 1, 2}, {0, 0, 1, 1});

@@ -22,6 +22,33 @@ namespace {
 // A body this close to the guide arrow's target has arrived; the trigger does the rest.
 constexpr double Arrived = 0.3;
 
+// The screen names the bot asks about every frame, looked up once.
+struct BotNames {
+    std::vector<Screen::Name> end_screens;  // in the order of LevelPanels::EndScreens
+    Screen::Name working = Screen::name(LevelPanels::Workingpannel);
+    Screen::Name skip = Screen::name("skipbutton");
+    Screen::Name call = Screen::name("CallButton");
+    Screen::Name instruction = Screen::name(LevelPanels::InstructionPannel);
+    Screen::Name stunt_controls = Screen::name("StuntCarControlles");
+    Screen::Name vehicle_canvas = Screen::name("VehicleCanvas");
+    Screen::Name parking = Screen::name("ParkingImage");
+    Screen::Name player = Screen::name("Player");
+    Screen::Name joystick = Screen::name("Joystick");
+    Screen::Name respawn = Screen::name("RespawnVehicle");
+    Screen::Name camera = Screen::name("PlayerCamera");
+    std::vector<Screen::Name> tasks;  // in the order of TaskButtons()
+};
+
+const BotNames& Names() {
+    static const BotNames names = [] {
+        BotNames n;
+        for (std::string_view end : LevelPanels::EndScreens) n.end_screens.push_back(Screen::name(end));
+        for (const TaskButton& task : TaskButtons()) n.tasks.push_back(Screen::name(task.name));
+        return n;
+    }();
+    return names;
+}
+
 bool SamePlace(const std::optional<engine::Vec3>& a, const std::optional<engine::Vec3>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
     return engine::distance(*a, *b) < 0.01;
@@ -37,15 +64,15 @@ void LevelBot::on_disable() { let_go(); }
 void LevelBot::update() {
     const double dt = engine::time().delta_time;
     screen_.look();
-    for (std::string_view end : LevelPanels::EndScreens)
-        if (screen_.is_showing(end)) {
-            activity_ = "waiting for " + std::string(end);
+    for (size_t i = 0; i < LevelPanels::EndScreens.size(); ++i)
+        if (screen_.is_showing(Names().end_screens[i])) {
+            activity_ = "waiting for " + std::string(LevelPanels::EndScreens[i]);
             let_go();
             return;
         }
     // The working panel ends a step: the bot reads it and waits, and a button that stays on
     // screen through it belongs to the next step too.
-    if (screen_.is_showing(LevelPanels::Workingpannel)) {
+    if (screen_.is_showing(Names().working)) {
         tapped_.clear();
         activity_ = "reading the working panel";
         let_go();
@@ -59,12 +86,12 @@ void LevelBot::update() {
     }
 
     engine::VehicleController* car = engine::VehicleController::player();
-    if (car && car->object().active_in_hierarchy() && screen_.is_showing("StuntCarControlles")) {
+    if (car && car->object().active_in_hierarchy() && screen_.is_showing(Names().stunt_controls)) {
         let_go_of_stick();
         drive_stunt(*car, dt);
         return;
     }
-    if (car && car->object().active_in_hierarchy() && screen_.is_showing("VehicleCanvas")) {
+    if (car && car->object().active_in_hierarchy() && screen_.is_showing(Names().vehicle_canvas)) {
         let_go_of_stick();
         drive(*car, dt);
         return;
@@ -81,14 +108,16 @@ void LevelBot::update() {
 
 bool LevelBot::answer_screens() {
     // The skip button stands beside the call button, so a player told to skip takes it first.
-    const std::array<std::string_view, 3> screens{skip_cutscenes ? "skipbutton" : "",
-                                                  "CallButton", LevelPanels::InstructionPannel};
-    for (std::string_view name : screens) {
-        if (name.empty()) continue;
+    const std::array<std::pair<Screen::Name, std::string_view>, 3> screens{
+        {{Names().skip, skip_cutscenes ? "skipbutton" : ""},
+         {Names().call, "CallButton"},
+         {Names().instruction, LevelPanels::InstructionPannel}}};
+    for (const auto& [name, text] : screens) {
+        if (text.empty()) continue;
         engine::Button* button = screen_.button(name);
         if (!usable(button)) continue;
         tap(*button);
-        activity_ = "tapped " + std::string(name);
+        activity_ = "tapped " + std::string(text);
         return true;
     }
     return false;
@@ -102,7 +131,7 @@ bool LevelBot::keep_holding() {
         held_ = nullptr;
         return false;
     }
-    const engine::Object* fill = screen_.showing("ParkingImage");
+    const engine::Object* fill = screen_.showing(Names().parking);
     const auto* image = fill ? fill->get_component<engine::Image>() : nullptr;
     if (image && image->fill_amount() >= 1) {
         button.release();
@@ -114,8 +143,9 @@ bool LevelBot::keep_holding() {
 }
 
 bool LevelBot::tap_task_button() {
-    for (const TaskButton& task : TaskButtons()) {
-        engine::Button* button = screen_.button(task.name);
+    for (size_t i = 0; i < TaskButtons().size(); ++i) {
+        const TaskButton& task = TaskButtons()[i];
+        engine::Button* button = screen_.button(Names().tasks[i]);
         if (!usable(button)) continue;
         if (task.held) {
             button->press();
@@ -150,19 +180,19 @@ bool LevelBot::already_tapped(const engine::Object& button) const {
 }
 
 engine::CharacterController* LevelBot::robot() const {
-    engine::Object* o = screen_.showing("Player");
+    engine::Object* o = screen_.showing(Names().player);
     return o ? o->get_component<engine::CharacterController>() : nullptr;
 }
 
 engine::Joystick* LevelBot::movement_stick() const {
-    engine::Object* o = screen_.showing("Joystick");
+    engine::Object* o = screen_.showing(Names().joystick);
     return o ? o->get_component<engine::Joystick>() : nullptr;
 }
 
 std::optional<engine::Vec3> LevelBot::guide_target() const {
-    if (engine::CharacterController* walker = robot()) return Screen::arrow_target(walker->object());
+    if (engine::CharacterController* walker = robot()) return screen_.arrow_target(walker->object());
     if (engine::VehicleController* car = engine::VehicleController::player())
-        return Screen::arrow_target(car->object());
+        return screen_.arrow_target(car->object());
     return std::nullopt;
 }
 
@@ -183,7 +213,7 @@ RoutePath& LevelBot::path_to(const engine::Vec3& from, const engine::Vec3& goal)
 }
 
 void LevelBot::drive(engine::VehicleController& car, double dt) {
-    const std::optional<engine::Vec3> target = Screen::arrow_target(car.object());
+    const std::optional<engine::Vec3> target = screen_.arrow_target(car.object());
     if (!target) {
         let_go_of_car();
         activity_ = "waiting in the car";
@@ -215,7 +245,7 @@ void LevelBot::drive_stunt(engine::VehicleController& car, double dt) {
     }
     const StuntDriver::Action action = stunt_->drive(stunt_path_, car, dt);
     if (action.respawn) {
-        if (engine::Button* respawn = screen_.button("RespawnVehicle")) {
+        if (engine::Button* respawn = screen_.button(Names().respawn)) {
             respawn->press();
             respawn->release();
             respawn->click();
@@ -230,7 +260,7 @@ void LevelBot::drive_stunt(engine::VehicleController& car, double dt) {
 
 void LevelBot::walk(engine::Joystick& stick, double dt) {
     engine::CharacterController* robot = this->robot();
-    std::optional<engine::Vec3> target = robot ? Screen::arrow_target(robot->object()) : std::nullopt;
+    std::optional<engine::Vec3> target = robot ? screen_.arrow_target(robot->object()) : std::nullopt;
     // On a stunt track the robot goes to its car or its jump pad, which it sees.
     if (robot && !target) target = screen_.stunt_goal();
     const engine::Vec3 at = robot ? robot->transform().position() : engine::Vec3(0);
@@ -247,7 +277,7 @@ void LevelBot::walk(engine::Joystick& stick, double dt) {
         walker_ = std::make_unique<WalkController>();
         path_goal_.reset();
     }
-    engine::Object* camera_object = screen_.showing("PlayerCamera");
+    engine::Object* camera_object = screen_.showing(Names().camera);
     auto* camera = camera_object ? camera_object->get_component<engine::OrbitCamera>() : nullptr;
     const engine::Vec3 forward = camera ? camera->flat_forward() : engine::vec_forward;
     const engine::Vec3 right = camera ? camera->flat_right() : engine::vec_right;

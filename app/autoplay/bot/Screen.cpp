@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -42,8 +44,21 @@ constexpr std::array<std::string_view, 3> RouteGuides{"WaytoDrop", "WayToPick", 
 // and half a second is soon enough to see it; one that goes is missed at once.
 constexpr int64_t LookAgainFrames = 30;
 
+bool Below(const engine::Object& o, const engine::Object& root) {
+    for (const engine::Object* at = &o; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
+
+// Where a name stands in Names(); Names().size() for a name the screen does not know.
 size_t IndexOf(std::string_view name) {
-    return static_cast<size_t>(std::find(Names().begin(), Names().end(), name) - Names().begin());
+    static const std::unordered_map<std::string_view, size_t> index = [] {
+        std::unordered_map<std::string_view, size_t> at;
+        for (size_t i = 0; i < Names().size(); ++i) at.try_emplace(Names()[i], i);
+        return at;
+    }();
+    const auto it = index.find(name);
+    return it == index.end() ? Names().size() : it->second;
 }
 
 }  // namespace
@@ -55,23 +70,32 @@ void Screen::look() {
     const int64_t frame = world.time().frame_count;
     if (looked_at_frame_ >= 0 && frame - looked_at_frame_ < LookAgainFrames) return;
     looked_at_frame_ = frame;
+    arrows_.clear();
     for (size_t i = 0; i < Names().size(); ++i) {
         by_name_[i].clear();
         for (engine::Object* o : world.objects_named(Names()[i])) by_name_[i].push_back(o->ref());
     }
 }
 
-engine::Object* Screen::showing(std::string_view name) const {
-    const size_t i = IndexOf(name);
-    // A name the screen does not know is looked for in the whole world.
-    if (i == Names().size()) return engine::find_object(name);
-    for (const engine::Ref<engine::Object>& ref : by_name_[i])
+Screen::Name Screen::name(std::string_view text) {
+    const size_t at = IndexOf(text);
+    if (at == Names().size())
+        throw std::invalid_argument("the screen reads no object named \"" + std::string(text) + "\"");
+    return {at};
+}
+
+engine::Object* Screen::showing(Name name) const {
+    for (const engine::Ref<engine::Object>& ref : by_name_[name.at])
         if (engine::Object* o = ref.get(); o && o->active_in_hierarchy() && !o->is_destroying()) return o;
     return nullptr;
 }
 
-engine::Button* Screen::button(std::string_view name) const {
-    engine::Object* o = showing(name);
+engine::Object* Screen::showing(std::string_view name) const {
+    const size_t at = IndexOf(name);
+    return at == Names().size() ? engine::find_object(name) : showing(Name{at});
+}
+
+engine::Button* Screen::button_on(engine::Object* o) {
     if (!o) return nullptr;
     if (auto* own = o->get_component<engine::Button>()) return own;
     std::vector<engine::Button*> buttons = o->get_components_in_children<engine::Button>();
@@ -95,8 +119,10 @@ std::optional<double> Screen::timer_seconds() const {
 }
 
 std::vector<engine::Vec3> Screen::route_points() const {
-    for (std::string_view name : RouteGuides) {
-        engine::Object* guide = showing(name);
+    static const std::array<Name, 3> guides{name(RouteGuides[0]), name(RouteGuides[1]),
+                                            name(RouteGuides[2])};
+    for (Name guide_name : guides) {
+        engine::Object* guide = showing(guide_name);
         if (!guide) continue;
         std::vector<engine::Vec3> points;
         for (engine::Transform* point : guide->transform().children())
@@ -107,13 +133,28 @@ std::vector<engine::Vec3> Screen::route_points() const {
 }
 
 std::optional<engine::Vec3> Screen::stunt_goal() const {
-    for (std::string_view name : {"start_stunt", "DrivingCarTrigger"})
-        if (engine::Object* o = showing(name)) return o->transform().position();
+    static const std::array<Name, 2> goals{name("start_stunt"), name("DrivingCarTrigger")};
+    for (Name goal : goals)
+        if (engine::Object* o = showing(goal)) return o->transform().position();
     return std::nullopt;
 }
 
-std::optional<engine::Vec3> Screen::arrow_target(const engine::Object& body) {
-    auto* arrow = body.get_component_in_children<AmbulanceArrow>();
+AmbulanceArrow* Screen::arrow_over(const engine::Object& body) const {
+    auto held = std::find_if(arrows_.begin(), arrows_.end(),
+                             [&](const HeldArrow& h) { return h.body == &body; });
+    if (held != arrows_.end()) {
+        AmbulanceArrow* arrow = held->arrow.get();
+        if (arrow && arrow->object().active_in_hierarchy() && Below(arrow->object(), body))
+            return arrow;
+        arrows_.erase(held);
+    }
+    AmbulanceArrow* arrow = body.get_component_in_children<AmbulanceArrow>();
+    if (arrow) arrows_.push_back({&body, engine::Ref<AmbulanceArrow>(arrow)});
+    return arrow;
+}
+
+std::optional<engine::Vec3> Screen::arrow_target(const engine::Object& body) const {
+    AmbulanceArrow* arrow = arrow_over(body);
     if (!arrow || !arrow->target) return std::nullopt;
     const engine::Object& target = *arrow->target;
     if (!target.active_in_hierarchy()) return std::nullopt;

@@ -51,9 +51,6 @@ struct ColliderEntry {
     int group = 0;                              // standalone: its group in the world
     btTransform pose = btTransform::getIdentity();  // world pose, or the pose in the body
     bool pose_valid = false;
-    // The fields as last applied: game code writes them directly.
-    Vec3 center_seen{0};
-    bool trigger_seen = false;
 };
 
 struct BodyEntry {
@@ -131,6 +128,8 @@ struct PhysicsWorld::Impl {
     void remove_collider(Collider& c);
     void add_body(Rigidbody& rb);
     void remove_body(Rigidbody& rb);
+    // Puts a collider in the list to bring in line at the next sync.
+    void mark_dirty(ColliderEntry& e);
 
     // Puts one standalone collider at its object's pose now (a character after its move).
     void place_collider(Collider& c);
@@ -163,7 +162,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     // Most colliders are static: a sync looks again only at those whose object (or a parent)
-    // moved or whose fields changed, and at all of them when a rigid body comes or goes.
+    // moved or whose settings changed, and at all of them when a rigid body comes or goes.
     uint64_t next_collider_order = 1;
     std::vector<ColliderEntry*> dirty;
     std::unordered_map<const Transform*, std::vector<ColliderEntry*>> watchers;
@@ -188,7 +187,6 @@ private:
     void apply_mass(BodyEntry& b);
     void set_body_in_world(BodyEntry& b);
     void sync_standalone(ColliderEntry& e);
-    void mark_dirty(ColliderEntry& e);
     void bring_in_line(ColliderEntry& e);
     void drop_left_participants();
     void write_back(BodyEntry& b);

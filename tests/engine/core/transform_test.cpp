@@ -96,6 +96,38 @@ TEST_F(TransformTest, ParentingComposesAndKeepsWorldPose) {
     expect_vec(child->transform().position(), {13, 0, 1}, "translate world");
 }
 
+// The world pose is kept between reads: every change above a transform that was read reaches
+// it, though only the leaf's position is read.
+TEST_F(TransformTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+    Object* root = create_object("root");
+    Object* middle = create_object("middle", root);
+    Object* leaf = create_object("leaf", middle);
+    Object* other = create_object("other");
+    middle->transform().set_local_position({0, 0, 1});
+    leaf->transform().set_local_position({0, 0, 1});
+    using Change = void (*)(Object* root, Object* middle, Object* leaf, Object* other);
+    const struct {
+        const char* what;
+        Change change;
+        Vec3 leaf_at;
+    } cases[] = {
+        {"root moved", [](Object* r, Object*, Object*, Object*) { r->transform().set_position({5, 0, 0}); }, {5, 0, 2}},
+        {"root turned", [](Object* r, Object*, Object*, Object*) { r->transform().set_euler_angles({0, 90, 0}); }, {7, 0, 0}},
+        {"middle scaled", [](Object*, Object* m, Object*, Object*) { m->transform().set_local_scale({3, 3, 3}); }, {9, 0, 0}},
+        {"leaf moved", [](Object*, Object*, Object* l, Object*) { l->transform().set_local_position({0, 1, 1}); }, {9, 3, 0}},
+        {"middle under another", [](Object*, Object* m, Object*, Object* o) { m->transform().set_parent(&o->transform(), false); }, {0, 3, 4}},
+        {"new parent moved", [](Object*, Object*, Object*, Object* o) { o->transform().set_position({0, 0, 10}); }, {0, 3, 14}},
+    };
+    for (const auto& c : cases) {
+        (void)leaf->transform().position();
+        c.change(root, middle, leaf, other);
+        expect_vec(leaf->transform().position(), c.leaf_at, c.what);
+    }
+    expect_vec(leaf->transform().forward(), {0, 0, 1}, "turned with the new parent");
+    other->transform().set_euler_angles({0, 90, 0});
+    expect_vec(leaf->transform().forward(), {1, 0, 0}, "new parent turned");
+}
+
 // What a watched transform's world hears: the changes that reach its world pose, and nothing
 // else.
 TEST_F(TransformTest, WatchedTransformsReportChangesThatReachTheirWorldPose) {

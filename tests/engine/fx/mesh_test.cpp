@@ -31,7 +31,7 @@ TEST(MeshBuilder, EveryShapeIsWoundTowardsItsNormalsAndInsideItsBounds) {
         {"cone", [&](MeshBuilder& b) { b.column({2, 0, 0}, {0, 4, 0}, 1.5, 0, green, 6); }},
         {"card", [&](MeshBuilder& b) { b.card({0, 3, 0}, {2, -0.5, 0}, {0, 0, 1}, 0.8, green); }},
         {"height field", [&](MeshBuilder& b) {
-             b.height_field({-10, -10}, {10, 10}, 8, [](double x, double z) { return 3 - 0.02 * (x * x + z * z); },
+             b.height_field({-10, -10}, {10, 14}, 2.5, [](double x, double z) { return 3 - 0.02 * (x * x + z * z); },
                             [&](double, double, double) { return green; });
          }},
     };

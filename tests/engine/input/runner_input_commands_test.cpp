@@ -36,8 +36,8 @@ void build_probe_scene() {
     Object* zone = create_object("Zone");
     zone->transform().set_position({20, 0, 0});
     auto* box = zone->add_component<BoxCollider>();
-    box->size = {2, 2, 2};
-    box->is_trigger = true;
+    box->set_size({2, 2, 2});
+    box->set_trigger(true);
     zone->add_component<ZoneProbe>();
     create_object("Probe")->add_component<EscapeProbe>();
 }

@@ -53,8 +53,8 @@ protected:
         engine::Object* o = engine::create_object(name, parent);
         o->transform().set_position(pos);
         auto* c = o->add_component<engine::BoxCollider>();
-        c->size = size;
-        c->is_trigger = trigger;
+        c->set_size(size);
+        c->set_trigger(trigger);
         return o;
     }
     engine::Object* ground() { return box("Ground", {0, -0.5, 0}, {4000, 1, 4000}); }

@@ -4,6 +4,7 @@
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "physics_fixture.h"
 
@@ -57,11 +58,11 @@ TEST_F(RaycastTest, ShapesFollowMovesScaleAndShapeChanges) {
              o->transform().set_local_scale({4, 4, 4});
          }, 2},
         {"capsule of height 3", [](Object* o) {
-             o->add_component<CapsuleCollider>()->height = 3;
+             o->add_component<CapsuleCollider>()->set_height(3);
          }, 1.5},
         {"box centred 1 up", [](Object* o) {
              auto* b = o->add_component<BoxCollider>();
-             b->center = {0, 1, 0};
+             b->set_center({0, 1, 0});
          }, 1.5},
     };
     for (const Case& c : cases) {
@@ -81,10 +82,46 @@ TEST_F(RaycastTest, ShapesFollowMovesScaleAndShapeChanges) {
     Object* o = create_object("Grows");
     auto* s = o->add_component<SphereCollider>();
     steps(1);
-    s->radius = 3;
+    s->set_radius(3);
     RaycastHit hit;
     ASSERT_TRUE(raycast({0, 10, 0}, {0, -1, 0}, &hit));
     EXPECT_NEAR(hit.point.y, 3, 1e-3);
+}
+
+// Each setting written on a collider that has already joined reaches the next query, for a
+// static collider and for a child of a rigid body's compound.
+TEST_F(RaycastTest, SettingsWrittenAfterJoiningReachTheNextQuery) {
+    struct Case {
+        const char* name;
+        void (*change)(Collider*);
+        double top;  // where a ray from above meets the collider afterwards; NAN: no hit
+    };
+    const Case cases[] = {
+        {"box size", [](Collider* c) { static_cast<BoxCollider*>(c)->set_size({1, 4, 1}); }, 2},
+        {"center", [](Collider* c) { c->set_center({0, 2, 0}); }, 2.5},
+        {"made a trigger", [](Collider* c) { c->set_trigger(true); }, NAN},
+    };
+    for (bool in_body : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (in_body ? " in a body" : " static"));
+            Object* root = create_object("Root");
+            if (in_body) root->add_component<Rigidbody>()->set_kinematic(true);
+            Object* o = create_object("Shape", root);
+            auto* collider = o->add_component<BoxCollider>();
+            steps(1);
+            ASSERT_TRUE(raycast({0, 10, 0}, {0, -1, 0}));
+            c.change(collider);
+            RaycastHit hit;
+            if (std::isnan(c.top)) {
+                EXPECT_FALSE(raycast({0, 10, 0}, {0, -1, 0}, &hit));
+            } else {
+                ASSERT_TRUE(raycast({0, 10, 0}, {0, -1, 0}, &hit));
+                EXPECT_NEAR(hit.point.y, c.top, 1e-3);
+            }
+            destroy(root);
+            steps(1);
+        }
+    }
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(TriggerTest, DynamicBodyWithTriggerColliderPassesThroughAndReports) {
     auto* floor_rec = floor->add_component<Recorder>();
     Object* ball = create_object("Ball");
     ball->transform().set_position({0, 3, 0});
-    ball->add_component<SphereCollider>()->is_trigger = true;
+    ball->add_component<SphereCollider>()->set_trigger(true);
     ball->add_component<Rigidbody>();
     auto* ball_rec = ball->add_component<Recorder>();
     steps(100);
@@ -113,7 +113,7 @@ TEST_F(TriggerTest, TriggerAgainstTriggerNeedsOneRigidBody) {
     auto* zone_rec = zone->add_component<Recorder>();
     box("StaticTrigger", {0.5, 0, 0}, {1, 1, 1}, true)->add_component<Recorder>();
     Object* w = walker();
-    w->get_component<BoxCollider>()->is_trigger = true;
+    w->get_component<BoxCollider>()->set_trigger(true);
     walk(w, 30);
     EXPECT_EQ(zone_rec->count("enter:Walker"), 1);
     // Two static triggers overlapping each other never report.

@@ -26,8 +26,8 @@ protected:
         o->transform().set_position(at);
         o->add_component<Rigidbody>();
         auto* body = o->add_component<BoxCollider>();
-        body->size = {1.8, 1.0, 4.2};
-        body->center = {0, 0.9, 0};
+        body->set_size({1.8, 1.0, 4.2});
+        body->set_center({0, 0.9, 0});
         return o->add_component<VehicleController>();
     }
     void drive(VehicleController* v, double throttle, double steering, int n) {

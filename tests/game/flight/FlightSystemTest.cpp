@@ -28,7 +28,7 @@ protected:
         auto* rb = craft->add_component<engine::Rigidbody>();
         rb->use_gravity = false;
         rb->constraints = engine::freeze_rotation;
-        craft->add_component<engine::BoxCollider>()->size = {2, 2, 5};
+        craft->add_component<engine::BoxCollider>()->set_size({2, 2, 5});
         auto* model = craft->add_component<FlightSystem>();
         craft->add_component<PlayerController>()->flight = model;
         switcher = engine::create_object("FlyController")->add_component<VT_FlyingCarController>();

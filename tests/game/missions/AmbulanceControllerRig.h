@@ -33,7 +33,7 @@ protected:
         world.begin_build();
         engine::Object* ground = engine::create_object("Ground");
         ground->transform().set_position({0, -0.5, 0});
-        ground->add_component<engine::BoxCollider>()->size = {400, 1, 400};
+        ground->add_component<engine::BoxCollider>()->set_size({400, 1, 400});
 
         game = engine::create_object("GameManager")->add_component<KR_GameManager>();
         game->set_enabled(false);  // no level start: the test sets the level up

@@ -97,7 +97,7 @@ TEST_F(RobotControllerTest, StandingOnACutterPicksItUp) {
     cutter->set_tag("Cutter");
     cutter->transform().set_position({0, 0.5, -4});
     auto* box = cutter->add_component<engine::BoxCollider>();
-    box->is_trigger = true;
+    box->set_trigger(true);
     run(0.2);
     EXPECT_EQ(cutter->parent(), robot);
 }

@@ -48,8 +48,8 @@ protected:
         car->transform().set_position({0, 0.3, 0});
         car->add_component<engine::Rigidbody>();
         auto* body = car->add_component<engine::BoxCollider>();
-        body->size = {1.8, 1.0, 4.2};
-        body->center = {0, 0.9, 0};
+        body->set_size({1.8, 1.0, 4.2});
+        body->set_center({0, 0.9, 0});
         auto* controller = car->add_component<engine::VehicleController>();
         engine::VehicleController::set_player(controller);
         return controller;

@@ -24,8 +24,12 @@ TEST_F(ScreenTest, SeesWhatShowsGoneAtOnceAndNewWithinHalfASecond) {
     Object* panel = engine::create_object("Workingpannel");
     screen.look();
     EXPECT_EQ(screen.showing("Workingpannel"), panel);
+    const Screen::Name working = Screen::name("Workingpannel");
+    EXPECT_EQ(screen.showing(working), panel);
+    EXPECT_THROW(Screen::name("NoSuchPanel"), std::invalid_argument);
     engine::destroy(panel);
     EXPECT_FALSE(screen.is_showing("Workingpannel"));
+    EXPECT_FALSE(screen.is_showing(working));
 
     Object* later = engine::create_object("Loadingpanal");
     frames(1);
@@ -83,16 +87,22 @@ TEST_F(ScreenTest, ArrowTargetOnlyWhileTheArrowAndItsTargetShow) {
     Object* body = engine::create_object("Ambulance");
     Object* arrow = engine::create_object("Arrow", body);
     auto* guide = arrow->add_component<AmbulanceArrow>();
-    EXPECT_FALSE(Screen::arrow_target(*body));
+    EXPECT_FALSE(screen.arrow_target(*body));
     Object* accident = engine::create_object("AccidentCollider");
     accident->transform().set_position({3, 0, 40});
     guide->target = accident;
-    EXPECT_EQ(Screen::arrow_target(*body), Vec3(3, 0, 40));
+    EXPECT_EQ(screen.arrow_target(*body), Vec3(3, 0, 40));
     arrow->set_active(false);
-    EXPECT_FALSE(Screen::arrow_target(*body));
+    EXPECT_FALSE(screen.arrow_target(*body));
     arrow->set_active(true);
+    EXPECT_EQ(screen.arrow_target(*body), Vec3(3, 0, 40));
+    // The arrow held for a body is let go as soon as it moves over another one.
+    Object* robot = engine::create_object("Robot");
+    arrow->transform().set_parent(&robot->transform());
+    EXPECT_FALSE(screen.arrow_target(*body));
+    EXPECT_EQ(screen.arrow_target(*robot), Vec3(3, 0, 40));
     engine::destroy(accident);
-    EXPECT_FALSE(Screen::arrow_target(*body));
+    EXPECT_FALSE(screen.arrow_target(*robot));
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// The patient of each rescue level, as the accident shows it, as the robot carries it and as
+// it lies in the ambulance: a person on his back in the City levels, the level's animal lying
+// on its side in the Jungle ones. One builder for all three places.
+#pragma once
+
+#include <string>
+
+#include "content/prefabs/AnimalFigures.h"
+#include "engine/core/object.h"
+
+namespace content::figures {
+
+// The animal hurt in a Jungle level (10 to 19); null for a City level.
+const AnimalLook* jungle_patient(int level);
+// A person lying on his back on the ground at the origin, head towards +z.
+engine::MeshRef lying_person_mesh(int level);
+// An object `name` under `parent` holding level `level`'s patient, lying on the ground at its
+// origin, head towards +z, with "LookTarget" at the head for those who watch it.
+engine::Object* patient_figure(const std::string& name, engine::Object* parent, int level);
+
+}  // namespace content::figures
