@@ -1,6 +1,7 @@
 // PNG through libpng and JPEG through libjpeg-turbo, libraries made for hostile input: each
 // reports a fault to a handler that jumps back here, and the size from the header is checked
-// before any pixel buffer exists. Each jumping function holds nothing a jump could skip.
+// before any pixel buffer exists. A function that sets a jump target keeps no object a jump
+// could skip or clobber: its strings are set by the handlers or by its caller.
 #include "engine/ui/image_decoder.h"
 
 #include <csetjmp>
@@ -19,10 +20,11 @@ constexpr long kMaxDecoderMemory = 64L << 20;
 // Every scan of a progressive JPEG is a pass over the whole image, and nothing else ends them.
 constexpr int kMaxJpegScans = 100;
 
-std::string size_refusal(unsigned long width, unsigned long height) {
-    if (width <= unsigned(kMaxImageSide) && height <= unsigned(kMaxImageSide) &&
-        width * height <= kMaxImagePixels)
-        return {};
+bool within_limits(unsigned long width, unsigned long height) {
+    return width <= unsigned(kMaxImageSide) && height <= unsigned(kMaxImageSide) && width * height <= kMaxImagePixels;
+}
+
+std::string too_large(unsigned long width, unsigned long height) {
     return "image of " + std::to_string(width) + "x" + std::to_string(height) + " is too large";
 }
 
@@ -34,6 +36,7 @@ struct PngSource {
     std::string_view bytes;
     size_t at = 0;
     std::string refusal;
+    bool too_large = false;
 };
 
 [[noreturn]] void png_failed(png_structp png, png_const_charp message) {
@@ -56,8 +59,8 @@ bool read_png(png_structp png, png_infop info, PngSource& source, DecodedImage& 
     png_set_chunk_malloc_max(png, kMaxDecoderMemory);
     png_set_read_fn(png, &source, png_read_bytes);
     png_read_info(png, info);
-    source.refusal = size_refusal(png_get_image_width(png, info), png_get_image_height(png, info));
-    if (!source.refusal.empty()) return false;
+    source.too_large = !within_limits(png_get_image_width(png, info), png_get_image_height(png, info));
+    if (source.too_large) return false;
     png_set_expand(png);  // palette, grey under 8 bits and a transparent colour become 8-bit channels
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
@@ -76,7 +79,7 @@ bool read_png(png_structp png, png_infop info, PngSource& source, DecodedImage& 
 }
 
 std::string decode_png(std::string_view bytes, DecodedImage& out) {
-    PngSource source{bytes, 0, {}};
+    PngSource source{bytes, 0, {}, false};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, png_failed, png_warned);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -84,6 +87,7 @@ std::string decode_png(std::string_view bytes, DecodedImage& out) {
         return "unreadable image: out of memory";
     }
     const bool read = read_png(png, info, source, out);
+    if (source.too_large) source.refusal = too_large(png_get_image_width(png, info), png_get_image_height(png, info));
     png_destroy_read_struct(&png, &info, nullptr);
     return read ? std::string() : source.refusal;
 }
@@ -93,6 +97,7 @@ struct JpegReading {
     jpeg_progress_mgr progress;
     std::jmp_buf jump;
     std::string refusal;
+    bool too_large = false;
 };
 
 JpegReading& reading_of(j_common_ptr cinfo) { return *reinterpret_cast<JpegReading*>(cinfo->err); }
@@ -123,8 +128,8 @@ bool read_jpeg(jpeg_decompress_struct& cinfo, JpegReading& reading, std::string_
     cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), (unsigned long)bytes.size());
     jpeg_read_header(&cinfo, TRUE);
-    reading.refusal = size_refusal(cinfo.image_width, cinfo.image_height);
-    if (!reading.refusal.empty()) return false;
+    reading.too_large = !within_limits(cinfo.image_width, cinfo.image_height);
+    if (reading.too_large) return false;
     cinfo.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
     out.width = int(cinfo.output_width);
@@ -147,6 +152,7 @@ std::string decode_jpeg(std::string_view bytes, DecodedImage& out) {
     reading.errors.emit_message = jpeg_message;
     reading.progress.progress_monitor = jpeg_count_scans;
     const bool read = read_jpeg(cinfo, reading, bytes, out);
+    if (reading.too_large) reading.refusal = too_large(cinfo.image_width, cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);  // also after a fault, even one inside jpeg_create_decompress
     return read ? std::string() : reading.refusal;
 }
