@@ -147,7 +147,7 @@ FrameStats Window::draw() {
         gl::Enable(GL_SCISSOR_TEST);
         gl::Scissor(vp.x, height_ - vp.y - vp.height, vp.width, vp.height);
         ui_->draw(world, vp, width_, height_);
-        for (const BannerAd& banner : banners_) ui_->draw_banner(banner, vp, width_, height_);
+        for (const BannerAd& banner : banners_) ui_->draw_banner(banner, &world, vp, width_, height_);
         gl::Disable(GL_SCISSOR_TEST);
     }
     if (overlay_) ui_->draw_overlay(*overlay_, vp, width_, height_);
