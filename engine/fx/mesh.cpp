@@ -52,10 +52,14 @@ void MeshBuilder::ellipsoid(const Vec3& at, const Vec3& radii, const Color& colo
             vertex(at + rotation * (radii * unit), rotation * glm::normalize(unit / radii), color);
         }
     }
-    const uint32_t row = static_cast<uint32_t>(segments + 1);
-    for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
-        for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
-            const uint32_t a = base + r * row + s;
+    grid(base, segments, rings);
+}
+
+void MeshBuilder::grid(uint32_t first, int columns, int rows) {
+    const uint32_t row = static_cast<uint32_t>(columns + 1);
+    for (uint32_t r = 0; r < static_cast<uint32_t>(rows); ++r)
+        for (uint32_t c = 0; c < static_cast<uint32_t>(columns); ++c) {
+            const uint32_t a = first + r * row + c;
             triangle(a, a + row, a + row + 1);
             triangle(a, a + row + 1, a + 1);
         }

@@ -58,6 +58,10 @@ public:
     MeshRef build();
 
 private:
+    // Two triangles a cell between `rows` + 1 rows of `columns` + 1 vertices from `first`, each
+    // row further along the surface's second direction than the last.
+    void grid(uint32_t first, int columns, int rows);
+
     Mesh mesh_;
 };
 
@@ -76,13 +80,7 @@ void MeshBuilder::height_field(Vec2 min, Vec2 max, double cell, Height height, P
             const Vec3 normal = glm::normalize(Vec3(-dx / (2 * step.x), 1, -dz / (2 * step.y)));
             vertex({x, y, z}, normal, paint(x, z, y));
         }
-    const uint32_t row = static_cast<uint32_t>(nx + 1);
-    for (uint32_t j = 0; j < static_cast<uint32_t>(nz); ++j)
-        for (uint32_t i = 0; i < static_cast<uint32_t>(nx); ++i) {
-            const uint32_t a = base + j * row + i;
-            triangle(a, a + row, a + row + 1);
-            triangle(a, a + row + 1, a + 1);
-        }
+    grid(base, nx, nz);
 }
 
 }  // namespace engine
