@@ -1,6 +1,7 @@
 // Drawn frames of the busiest City level at 1280×720 on the drive, at each quality level and
 // with Mesa's software renderer on 1, 2 and 4 rasterizer threads, against the same scene's
-// frame without drawing. The busiest level is the one with the most meshes in view.
+// frame without drawing. The busiest level is the one with the most meshes in view. The
+// playing frames step the world before each drawing, at quality 0 and 3 on two threads.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -94,7 +95,10 @@ struct Scene {
     }
 };
 
-void render_frame(benchmark::State& state, int quality, int threads) {
+// With `playing`, the world steps a frame before each drawing, so what moves (traffic, people)
+// moves, and the frame pays for what moving things cost the renderer; BM_HeadlessFrame is the
+// step's share.
+void render_frame(benchmark::State& state, int quality, int threads, bool playing) {
     Scene& s = Scene::get();
     s.use_threads(threads);
     engine::set_quality_level(quality);
@@ -102,6 +106,7 @@ void render_frame(benchmark::State& state, int quality, int threads) {
     render::gl::Finish();
     const double cpu_start = process_cpu_seconds();
     for (auto _ : state) {
+        if (playing) s.world->step(1.0 / 60);
         s.stats = s.window->draw();
         // Wait for the (software) GPU, so the time is the whole frame's.
         render::gl::Finish();
@@ -126,10 +131,15 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(("BM_RenderFrame/quality:" + std::to_string(quality) + "/lp_threads:" +
                                           std::to_string(threads))
                                              .c_str(),
-                                         render_frame, quality, threads)
+                                         render_frame, quality, threads, false)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
     // Last: stepping moves the scene on.
+    for (int quality : {0, 3})
+        benchmark::RegisterBenchmark(("BM_RenderPlayingFrame/quality:" + std::to_string(quality) + "/lp_threads:2").c_str(),
+                                     render_frame, quality, 2, true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("BM_HeadlessFrame", BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
     return true;
 }();

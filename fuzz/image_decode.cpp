@@ -1,4 +1,4 @@
-// Fuzzes the decoder of downloaded pictures: a picture either decodes within the side limit
+// Fuzzes the decoder of downloaded pictures: a picture either decodes within the size limits
 // with exactly width x height RGBA pixels, or is refused with a reason.
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (image->width < 1 || image->height < 1 || image->width > engine::kMaxImageSide ||
         image->height > engine::kMaxImageSide ||
+        std::size_t(image->width) * image->height > engine::kMaxImagePixels ||
         image->rgba.size() != std::size_t(image->width) * image->height * 4)
         __builtin_trap();
     return 0;

@@ -21,14 +21,15 @@ struct Overlay {
 };
 
 // A third-party banner on show: the stand-in network's strip, drawn over the game's UI in the
-// banner slot at the bottom (or top) centre of the screen.
+// screen's banner slot (an image named "Banner") while that is shown; on a screen without a
+// slot at the top or bottom centre, where the network was asked to put it.
 struct BannerAd {
     std::string title;  // what the strip says, such as "Test ad · admob banner"
     bool top = false;
 
-    // The strip's place on the reference canvas, the game's "Banner" slot at the bottom.
-    static constexpr engine::UiRect kBottomRect{{0, -490}, {728, 90}};
-    static constexpr engine::UiRect kTopRect{{0, 490}, {728, 90}};
+    static constexpr const char* kSlot = "Banner";
+    static constexpr engine::UiRect kBottomRect{{0, -495}, {728, 90}};
+    static constexpr engine::UiRect kTopRect{{0, 495}, {728, 90}};
 };
 
 }  // namespace render

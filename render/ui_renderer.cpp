@@ -147,9 +147,17 @@ void UiRenderer::draw_overlay(const Overlay& overlay, const Viewport& viewport, 
 
 // The stand-in network's strip: a white frame round a light face with the ad's words and an
 // "Ad" badge, as a test banner looks.
-void UiRenderer::draw_banner(const BannerAd& banner, const Viewport& viewport, int window_width, int window_height) {
+void UiRenderer::draw_banner(const BannerAd& banner, const engine::World* world, const Viewport& viewport,
+                             int window_width, int window_height) {
+    // The screen's slot, shown or not: a panel that hides the slot keeps the banner off it.
+    const engine::Image* image = nullptr;
+    if (world)
+        for (const engine::Object* o : world->objects_named(BannerAd::kSlot))
+            if (!o->is_destroying() && (image = o->get_component<engine::Image>())) break;
+    if (image && !image->object().active_in_hierarchy()) return;
     painter_.begin(window_width, window_height);
-    const ScreenRect r = on_window(banner.top ? BannerAd::kTopRect : BannerAd::kBottomRect, viewport);
+    const ScreenRect r = image ? screen_rect(*image, viewport)
+                               : on_window(banner.top ? BannerAd::kTopRect : BannerAd::kBottomRect, viewport);
     painter_.rect(r, {1, 1, 1, 1});
     const double rim = std::max(1.0, 4 * viewport.scale);
     painter_.rect({r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim}, {0.86, 0.93, 0.98, 1});

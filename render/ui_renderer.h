@@ -38,7 +38,8 @@ public:
 
     void draw(const engine::World& world, const Viewport& viewport, int window_width, int window_height);
     void draw_overlay(const Overlay& overlay, const Viewport& viewport, int window_width, int window_height);
-    void draw_banner(const BannerAd& banner, const Viewport& viewport, int window_width, int window_height);
+    void draw_banner(const BannerAd& banner, const engine::World* world, const Viewport& viewport, int window_width,
+                     int window_height);
 
 private:
     void draw_element(engine::UiElement& element, const Viewport& viewport);

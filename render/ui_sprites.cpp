@@ -68,6 +68,21 @@ void robot_head(const Art& a, double x, double y, double w, double h) {
     a.disc(x + w * 0.6, y + h * 0.44, w * 0.2, h * 0.24, {0.35, 0.9, 1, 1});
 }
 
+// The rescue cutter on its orange disc: two steel jaws opening from a pivot bolt above the
+// yellow ram, and the grip below.
+void rescue_cutter(const Art& a) {
+    a.disc(0, 0, 1, 1, {0.95, 0.6, 0.15, 1});
+    const Color steel{0.88, 0.9, 0.94, 1};
+    for (double side : {-1.0, 1.0}) {
+        ScreenRect jaw = part(a.r, 0.455 + side * 0.085, 0.13, 0.09, 0.32);
+        jaw.degrees += side * 16;
+        a.p.rounded(jaw, jaw.width * 0.45, tinted(steel, a.tint), 0, 0.3);
+    }
+    a.box(0.35, 0.42, 0.3, 0.2, {1, 0.85, 0.1, 1}, 0.3, 0.4);
+    a.disc(0.445, 0.38, 0.11, 0.11, {0.25, 0.27, 0.3, 1});
+    a.box(0.42, 0.6, 0.16, 0.3, {0.2, 0.22, 0.26, 1}, 0.35);
+}
+
 void city_skyline(const Art& a, double top, double bottom) {
     const double heights[] = {0.55, 0.8, 0.45, 0.95, 0.6, 0.75, 0.5, 0.85, 0.4, 0.7};
     const Color tones[] = {{0.22, 0.27, 0.4, 1}, {0.28, 0.33, 0.48, 1}, {0.18, 0.22, 0.34, 1}};
@@ -196,11 +211,7 @@ const std::map<std::string, Painting>& paintings() {
              a.p.rounded(part(a.r, 0.05, 0.05, 0.9, 0.9), a.r.height * 0.2, tinted({1, 0.85, 0.3, 0.55}, a.tint),
                          a.r.height * 0.08);
          }},
-        {"instrument_cutter",
-         [](const Art& a) {
-             a.disc(0, 0, 1, 1, {0.95, 0.6, 0.15, 1});
-             a.glyph(engine::icon::cut, 0.15, 0.15, 0.7, 0.7, {1, 1, 1, 1});
-         }},
+        {"instrument_cutter", rescue_cutter},
         {"siren_on",
          [](const Art& a) {
              a.disc(0, 0, 1, 1, {0.9, 0.15, 0.15, 1});

@@ -147,7 +147,7 @@ FrameStats Window::draw() {
         gl::Enable(GL_SCISSOR_TEST);
         gl::Scissor(vp.x, height_ - vp.y - vp.height, vp.width, vp.height);
         ui_->draw(world, vp, width_, height_);
-        for (const BannerAd& banner : banners_) ui_->draw_banner(banner, vp, width_, height_);
+        for (const BannerAd& banner : banners_) ui_->draw_banner(banner, &world, vp, width_, height_);
         gl::Disable(GL_SCISSOR_TEST);
     }
     if (overlay_) ui_->draw_overlay(*overlay_, vp, width_, height_);
@@ -170,8 +170,10 @@ void Window::sync_audio() {
 
 std::vector<uint8_t> Window::read_pixels() const {
     std::vector<uint8_t> bottom_up(size_t(width_) * height_ * 4);
-    // Under load, threaded software rendering was seen handing back the previous frame for a
-    // frame made of clears alone; waiting for every queued command first rules that out.
+    // The read waits until the frame is drawn. Mesa's llvmpipe maps the frame for reading
+    // without waiting when another queued pass only samples it (the copy to the window) and
+    // hides the pass still drawing it, so its threads can hand back the frame before. After
+    // glFinish nothing is queued.
     gl::Finish();
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -1,6 +1,6 @@
 // "VillageTheme": a jungle village of dirt tracks through forest, with hills away from the
 // tracks, a river under five bridges, rocks, huts and a clinic. The land, plants, rocks and
-// huts of a block are one run-time mesh; only what stands within reach of a track is solid.
+// huts of a block are a few run-time meshes; only what stands within reach of a track is solid.
 #include "content/prefabs/RescuePrefabs.h"
 
 #include <algorithm>
@@ -56,9 +56,12 @@ struct SolidBox {
 };
 struct Piece {
     std::string name;
-    engine::MeshRef mesh;
+    // Drawn in parts, so the view and the sun's shadowed square skip what they miss.
+    std::vector<engine::MeshRef> meshes;
     Vec3 position{0};
     std::vector<SolidBox> solids;  // invisible colliders, in the piece's space
+    // How many of the meshes, from the first, cast shadows; the rest lie too low to matter.
+    size_t casting = 0;
 };
 struct Village {
     std::vector<Piece> blocks, river, skyline;
@@ -70,16 +73,16 @@ void solid(Piece& piece, const std::string& name, const Vec3& base, const Solid&
     piece.solids.push_back({name, base + Vec3(0, s.size.y / 2, 0), s.size});
 }
 
-// A block's land: where its hills are, a height field; the flat rest is the ground itself.
+// A block's land: where its hills reach, a height field; the flat rest is the ground itself.
 void block_land(MeshBuilder& mesh, Vec2 min, Vec2 max) {
     Vec2 lo(1e9), hi(-1e9);
     for (const Hill& h : hills()) {
-        lo = glm::min(lo, h.centre - h.radius);
-        hi = glm::max(hi, h.centre + h.radius);
+        const Vec2 from = glm::max(h.centre - h.radius, min), to = glm::min(h.centre + h.radius, max);
+        if (from.x >= to.x || from.y >= to.y) continue;
+        lo = glm::min(lo, from);
+        hi = glm::max(hi, to);
     }
-    lo = glm::max(lo, min);
-    hi = glm::min(hi, max);
-    if (lo.x < hi.x && lo.y < hi.y && land_height((lo.x + hi.x) / 2, (lo.y + hi.y) / 2) > -1) land(mesh, lo, hi, 7);
+    if (lo.x < hi.x && lo.y < hi.y) land(mesh, lo, hi, 7);
 }
 
 struct Block {
@@ -106,12 +109,21 @@ bool free_at(const Block& b, const Vec3& p, double clearance) {
 Vec3 on_land(double x, double z) { return {x, std::max(0.0, land_height(x, z)), z}; }
 
 Piece block(const Block& b) {
-    Piece o{"Block_" + std::to_string(b.i) + "_" + std::to_string(b.j), nullptr, {0, 0, 0}, {}};
-    MeshBuilder mesh;
+    Piece o{"Block_" + std::to_string(b.i) + "_" + std::to_string(b.j), {}, {0, 0, 0}, {}, 0};
+    // Meshes for each quarter of the block: what stands tall and casts shadows, and what
+    // lies low (the land, bushes, ferns and grass) and casts none worth the shadow pass.
+    const Vec2 middle = (b.min + b.max) / 2.0;
+    MeshBuilder tall[4], low[4];
+    const auto quarter = [&](const Vec3& p) { return (p.x > middle.x) + 2 * (p.z > middle.y); };
+    const auto mesh_at = [&](const Vec3& p) -> MeshBuilder& { return tall[quarter(p)]; };
+    const auto low_at = [&](const Vec3& p) -> MeshBuilder& { return low[quarter(p)]; };
     Dice dice(static_cast<uint32_t>(1000 + b.i * 31 + b.j * 7));
     int solids = 0;
     const auto stand = [&](const Vec3& base, const Solid& s) { solid(o, "Solid_" + std::to_string(solids++), base, s); };
-    block_land(mesh, b.min, b.max);
+    for (int q = 0; q < 4; ++q) {
+        const Vec2 lo(q % 2 ? middle.x : b.min.x, q / 2 ? middle.y : b.min.y);
+        block_land(low[q], lo, lo + (b.max - b.min) / 2.0);
+    }
 
     // Huts face the track along x on the block's near side, unless the river runs there.
     const Color walls[] = {{0.62, 0.48, 0.32, 1}, {0.74, 0.66, 0.4, 1}};
@@ -119,12 +131,12 @@ Piece block(const Block& b) {
         for (int k = 0; k < 3; ++k) {
             const Vec3 at((b.min.x + b.max.x) / 2 + (k - 1) * 40, 0, b.min.y + 20);
             if (distance_to_river(at.x, at.z) < 30) continue;
-            const Solid s = hut(mesh, at, 0, walls[spread(b.i, b.j, k, 2)]);
+            const Solid s = hut(mesh_at(at), at, 0, walls[spread(b.i, b.j, k, 2)]);
             solid(o, "Hut_" + std::to_string(k), at, s);
         }
 
     // A belt of palms, broadleaf trees, bushes and ferns along each track, grass at the verge.
-    const Plant belt[] = {Plant::palm, Plant::palm, Plant::broadleaf, Plant::broadleaf, Plant::bush, Plant::bush, Plant::fern};
+    const Plant trees[] = {Plant::palm, Plant::palm, Plant::broadleaf, Plant::broadleaf, Plant::giant};
     for (int edge = 0; edge < 4; ++edge) {
         const bool along_x = edge < 2;
         const double from = along_x ? b.min.x : b.min.y, to = along_x ? b.max.x : b.max.y;
@@ -134,17 +146,21 @@ Piece block(const Block& b) {
             const double across = track + side * inward;
             return along_x ? on_land(s, across) : on_land(across, s);
         };
-        for (double s = from + 12; s < to - 12; s += dice(12, 20)) {
-            const Plant kind = belt[dice.pick(7)];
-            const bool low = kind == Plant::bush || kind == Plant::fern;
-            const Vec3 p = at(s, low ? dice(9, 16) : dice(16, 28));
-            if (!free_at(b, p, low ? 8.0 : kTrackClearance + 2)) continue;
-            const double height = kind == Plant::bush ? dice(1.2, 2.2) : kind == Plant::palm ? dice(9, 14) : dice(8, 13);
-            stand(p, grow(kind, mesh, p, height, dice));
+        // Trees set back from the verge, bushes and ferns in front of them.
+        for (double s = from + 10; s < to - 10; s += dice(15, 24)) {
+            const Plant kind = trees[dice.pick(5)];
+            const Vec3 p = at(s, dice(16, 30));
+            if (!free_at(b, p, kTrackClearance + 2)) continue;
+            stand(p, grow(kind, mesh_at(p), p, kind == Plant::palm ? dice(9, 14) : kind == Plant::giant ? dice(22, 30) : dice(8, 13), dice));
         }
-        for (double s = from + 4; s < to - 4; s += dice(6, 11)) {
+        for (double s = from + 6; s < to - 6; s += dice(14, 22)) {
+            const Plant kind = dice.pick(3) ? Plant::bush : Plant::fern;
+            const Vec3 p = at(s, dice(9, 16));
+            if (free_at(b, p, 8)) grow(kind, low_at(p), p, dice(1.2, 2.4), dice);
+        }
+        for (double s = from + 4; s < to - 4; s += dice(14, 22)) {
             const Vec3 p = at(s, dice(2.5, 8));
-            if (free_at(b, p, 6.5)) grow(Plant::grass, mesh, p, 0, dice);
+            if (free_at(b, p, 6.5)) grow(Plant::grass, low_at(p), p, 0, dice);
         }
     }
 
@@ -156,19 +172,23 @@ Piece block(const Block& b) {
         const Plant kind = p.y > 6 ? (dice.pick(3) ? Plant::conifer : Plant::broadleaf)
                                    : flat[dice.pick(4)];
         const double height = kind == Plant::giant ? dice(24, 34) : kind == Plant::bush ? dice(1.5, 2.5) : dice(10, 16);
-        stand(p, grow(kind, mesh, p, height, dice));
+        stand(p, grow(kind, mesh_at(p), p, height, dice));
     }
     for (int n = 0; n < 14; ++n) {
         const Vec3 p = on_land(dice(b.min.x + 8, b.max.x - 8), dice(b.min.y + 8, b.max.y - 8));
-        if (free_at(b, p, 9)) grow(Plant::fern, mesh, p, 0, dice);
+        if (free_at(b, p, 9)) grow(Plant::fern, low_at(p), p, 0, dice);
     }
     for (int n = 0; n < 7; ++n) {
         const Vec3 p = on_land(dice(b.min.x + 10, b.max.x - 10), dice(b.min.y + 10, b.max.y - 10));
         if (!free_at(b, p, kTrackClearance + 3)) continue;
-        stand(p, rock(mesh, p, dice(1.2, 4), dice));
-        if (dice.pick(2)) rock(mesh, p + Vec3(dice(1.5, 3), 0, dice(-2, 2)), dice(0.6, 1.5), dice);
+        stand(p, rock(mesh_at(p), p, dice(1.2, 4), dice));
+        if (dice.pick(2)) rock(mesh_at(p), p + Vec3(dice(1.5, 3), 0, dice(-2, 2)), dice(0.6, 1.5), dice);
     }
-    o.mesh = mesh.build();
+    for (MeshBuilder& q : tall)
+        if (!q.empty()) o.meshes.push_back(q.build());
+    o.casting = o.meshes.size();
+    for (MeshBuilder& q : low)
+        if (!q.empty()) o.meshes.push_back(q.build());
     return o;
 }
 
@@ -209,7 +229,7 @@ Piece river_reach(int n, double z0, double z1) {
         else
             rock(mesh, p, dice(0.5, 1.4), dice);
     }
-    return {"Reach_" + std::to_string(n), mesh.build(), {0, 0, 0}, {}};
+    return {"Reach_" + std::to_string(n), {mesh.build()}, {0, 0, 0}, {}, 0};
 }
 
 // A plank bridge carrying the track over the river; it lies flat on the track, so wheels and
@@ -224,7 +244,7 @@ Piece bridge(int n, const Vec3& at) {
         mesh.box({0, 1.1, z}, {span, 0.18, 0.2}, wood);
         for (double x = -span / 2; x <= span / 2 + 1e-9; x += span / 8) mesh.box({x, 0.6, z}, {0.25, 1.2, 0.25}, dark);
     }
-    return {"Bridge_" + std::to_string(n), mesh.build(), at, {}};
+    return {"Bridge_" + std::to_string(n), {mesh.build()}, at, {}, 1};
 }
 
 std::vector<Piece> river() {
@@ -257,7 +277,7 @@ std::vector<Piece> skyline() {
             if (p.y > 3 && std::abs(p.x) < grid().extent / 2 + 150 && std::abs(p.z) < grid().extent / 2 + 150)
                 grow(Plant::conifer, mesh, p, dice(12, 20), dice);
         }
-        out.push_back({"Hills_" + std::to_string(n++), mesh.build(), {0, 0, 0}, {}});
+        out.push_back({"Hills_" + std::to_string(n++), {mesh.build()}, {0, 0, 0}, {}, 0});
     }
     return out;
 }
@@ -281,7 +301,11 @@ void place(engine::Object* root, const std::string& group, const std::vector<Pie
     engine::Object* folder = engine::create_object(group, root);
     for (const Piece& piece : pieces) {
         engine::Object* o = parts::anchor(piece.name, folder, piece.position);
-        o->add_component<engine::MeshRenderer>()->mesh = piece.mesh;
+        for (size_t m = 0; m < piece.meshes.size(); ++m) {
+            auto* drawn = o->add_component<engine::MeshRenderer>();
+            drawn->mesh = piece.meshes[m];
+            drawn->cast_shadows = m < piece.casting;
+        }
         for (const SolidBox& s : piece.solids)
             parts::anchor(s.name, o, s.centre)->add_component<engine::BoxCollider>()->set_size(s.size);
     }

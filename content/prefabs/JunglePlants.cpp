@@ -32,10 +32,10 @@ Solid palm(MeshBuilder& m, const Vec3& base, double height, Dice& dice) {
     for (int s = 0; s < segments; ++s) {
         // Each length leans a little more, so the trunk curves.
         const Vec3 step = (Vec3(0, 1, 0) + lean * (s + 1.0)) * (height / segments);
-        m.column(at, step, 0.34 - s * 0.04, 0.3 - s * 0.04, vary(kPalmBark, dice), 6);
+        m.column(at, step, 0.34 - s * 0.04, 0.3 - s * 0.04, vary(kPalmBark, dice), 5, false);
         at += step;
     }
-    const int fronds = 7 + dice.pick(3);
+    const int fronds = 6 + dice.pick(3);
     for (int f = 0; f < fronds; ++f) {
         const Vec3 out = around(2 * kPi * f / fronds + dice(-0.2, 0.2));
         const double length = height * dice(0.28, 0.36);
@@ -45,55 +45,55 @@ Solid palm(MeshBuilder& m, const Vec3& base, double height, Dice& dice) {
         m.card(at, rise, side, 1.1, leaf);
         m.card(at + rise, out * (length * 0.5) - Vec3(0, length * 0.35, 0), side, 0.9, leaf);
     }
-    for (int c = 0; c < 3; ++c)
-        m.ellipsoid(at + around(2 * kPi * c / 3) * 0.3 - Vec3(0, 0.3, 0), Vec3(0.22), {0.35, 0.25, 0.1, 1}, 3);
+    for (int c = 0; c < 2; ++c)
+        m.ellipsoid(at + around(kPi * c) * 0.3 - Vec3(0, 0.3, 0), Vec3(0.22), {0.35, 0.25, 0.1, 1}, 2);
     return {{0.7, height, 0.7}};
 }
 
 // A spreading tree: a short trunk forking into a crown of a few rounded masses.
 Solid broadleaf(MeshBuilder& m, const Vec3& base, double height, Dice& dice) {
     const double trunk = height * 0.5;
-    m.column(base, {0, trunk, 0}, 0.45, 0.3, vary(kBark, dice), 6);
+    m.column(base, {0, trunk, 0}, 0.45, 0.3, vary(kBark, dice), 6, false);
     const Color leaf = vary(kLeaf, dice);
     const double spread = height * 0.28;
-    for (int b = 0; b < 4; ++b) {
-        const Vec3 out = around(b * kPi / 2 + dice(-0.4, 0.4));
+    for (int b = 0; b < 3; ++b) {
+        const Vec3 out = around(b * 2 * kPi / 3 + dice(-0.4, 0.4));
         const Vec3 limb = out * spread * 0.6 + Vec3(0, height * 0.22, 0);
-        if (b < 2) m.column(base + Vec3(0, trunk * 0.9, 0), limb, 0.22, 0.12, vary(kBark, dice), 5);
+        if (b < 2) m.column(base + Vec3(0, trunk * 0.9, 0), limb, 0.22, 0.12, vary(kBark, dice), 4, false);
         m.ellipsoid(base + Vec3(0, trunk * 0.9, 0) + limb, Vec3(spread * dice(0.6, 0.8), spread * 0.5, spread * dice(0.6, 0.8)),
-                    vary(leaf, dice, 0.08), 4);
+                    vary(leaf, dice, 0.08), 3);
     }
-    m.ellipsoid(base + Vec3(0, height * 0.85, 0), Vec3(spread * 0.8, spread * 0.55, spread * 0.8), leaf, 4);
+    m.ellipsoid(base + Vec3(0, height * 0.85, 0), Vec3(spread * 0.8, spread * 0.55, spread * 0.8), leaf, 3);
     return {{0.9, trunk, 0.9}};
 }
 
 // The forest's giant: a tall bare trunk on buttress roots, its flat crown above the rest.
 Solid giant(MeshBuilder& m, const Vec3& base, double height, Dice& dice) {
     const Color bark = vary({0.55, 0.5, 0.42, 1}, dice);
-    m.column(base, {0, height * 0.8, 0}, 0.9, 0.55, bark, 8);
-    for (int r = 0; r < 5; ++r) {
-        const double a = 2 * kPi * r / 5 + dice(-0.2, 0.2);
+    m.column(base, {0, height * 0.8, 0}, 0.9, 0.55, bark, 6, false);
+    for (int r = 0; r < 4; ++r) {
+        const double a = 2 * kPi * r / 4 + dice(-0.2, 0.2);
         m.box(base + around(a) * 1.3 + Vec3(0, 1.2, 0), {2.4, 2.4, 0.25}, bark,
               engine::quat_euler(0, -a * 180 / kPi, 0));
     }
     const Vec3 top = base + Vec3(0, height * 0.8, 0);
     const double spread = height * 0.32;
     const Color leaf = vary(kDarkLeaf, dice);
-    m.ellipsoid(top + Vec3(0, height * 0.06, 0), Vec3(spread, height * 0.1, spread), leaf, 5);
+    m.ellipsoid(top + Vec3(0, height * 0.06, 0), Vec3(spread, height * 0.1, spread), leaf, 4);
     for (int c = 0; c < 3; ++c)
         m.ellipsoid(top + around(2 * kPi * c / 3 + 0.5) * spread * 0.6 + Vec3(0, height * 0.12, 0),
-                    Vec3(spread * 0.5, height * 0.09, spread * 0.5), vary(leaf, dice, 0.1), 4);
+                    Vec3(spread * 0.5, height * 0.09, spread * 0.5), vary(leaf, dice, 0.1), 3);
     return {{2.2, height * 0.8, 2.2}};
 }
 
 // A tall evergreen of stacked cones, for the hill tops.
 Solid conifer(MeshBuilder& m, const Vec3& base, double height, Dice& dice) {
-    m.column(base, {0, height * 0.3, 0}, 0.3, 0.22, vary(kBark, dice), 5);
+    m.column(base, {0, height * 0.3, 0}, 0.3, 0.22, vary(kBark, dice), 4, false);
     const Color needles = vary({0.1, 0.3, 0.2, 1}, dice);
     for (int t = 0; t < 3; ++t) {
         const double radius = height * (0.3 - t * 0.07);
         m.column(base + Vec3(0, height * (0.2 + t * 0.22), 0), {0, height * (0.42 - t * 0.06), 0}, radius, 0,
-                 vary(needles, dice, 0.06), 8);
+                 vary(needles, dice, 0.06), 6, false);
     }
     return {{0.6, height * 0.3, 0.6}};
 }
@@ -103,7 +103,7 @@ void bush(MeshBuilder& m, const Vec3& base, double height, Dice& dice) {
     for (int b = 0; b < 3; ++b) {
         const double r = height * dice(0.5, 0.8);
         m.ellipsoid(base + around(2 * kPi * b / 3 + dice(0, 1)) * height * 0.45 + Vec3(0, r * 0.6, 0),
-                    Vec3(r, r * 0.75, r), vary(leaf, dice, 0.1), 4);
+                    Vec3(r, r * 0.75, r), vary(leaf, dice, 0.1), 3);
     }
 }
 
@@ -122,7 +122,7 @@ void fern(MeshBuilder& m, const Vec3& base, Dice& dice) {
 
 void grass(MeshBuilder& m, const Vec3& base, Dice& dice) {
     const Color blade = vary(kGrass, dice, 0.2);
-    for (int b = 0; b < 7; ++b) {
+    for (int b = 0; b < 5; ++b) {
         const double a = dice(0, 2 * kPi);
         const Vec3 lean = around(a) * dice(0.1, 0.4);
         m.card(base + around(a) * 0.15, Vec3(0, dice(0.5, 0.9), 0) + lean, around(a + kPi / 2), 0.12, blade);

@@ -55,6 +55,22 @@ engine::MeshRef lying_person_mesh(int level) {
     return m.build();
 }
 
+namespace {
+
+// Each level's figure is made once and shared by every copy of it: the accident's, the
+// robot's and the ambulance's, in every run of the level.
+const engine::MeshRef& patient_mesh(int level) {
+    static engine::MeshRef meshes[kPatientCount];
+    engine::MeshRef& mesh = meshes[level];
+    if (!mesh) {
+        const AnimalLook* look = jungle_patient(level);
+        mesh = look ? animal_mesh(*look) : lying_person_mesh(level);
+    }
+    return mesh;
+}
+
+}  // namespace
+
 engine::Object* patient_figure(const std::string& name, engine::Object* parent, int level) {
     engine::Object* patient = engine::create_object(name, parent);
     engine::Object* figure = engine::create_object("Figure", patient);
@@ -68,11 +84,9 @@ engine::Object* patient_figure(const std::string& name, engine::Object* parent, 
         const Vec3 offset = -(side * Vec3(0, back, 0)) + Vec3(0, L * 0.175, 0);
         figure->transform().set_local_rotation(side);
         figure->transform().set_local_position(offset);
-        drawn->mesh = animal_mesh(*look);
         head = offset + side * Vec3(0, back + L * 0.15, L * 0.55);
-    } else {
-        drawn->mesh = lying_person_mesh(level);
     }
+    drawn->mesh = patient_mesh(level);
     engine::create_object("LookTarget", patient)->transform().set_local_position(head);
     return patient;
 }

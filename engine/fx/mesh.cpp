@@ -52,16 +52,21 @@ void MeshBuilder::ellipsoid(const Vec3& at, const Vec3& radii, const Color& colo
             vertex(at + rotation * (radii * unit), rotation * glm::normalize(unit / radii), color);
         }
     }
-    const uint32_t row = static_cast<uint32_t>(segments + 1);
-    for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
-        for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
-            const uint32_t a = base + r * row + s;
+    grid(base, segments, rings);
+}
+
+void MeshBuilder::grid(uint32_t first, int columns, int rows) {
+    const uint32_t row = static_cast<uint32_t>(columns + 1);
+    for (uint32_t r = 0; r < static_cast<uint32_t>(rows); ++r)
+        for (uint32_t c = 0; c < static_cast<uint32_t>(columns); ++c) {
+            const uint32_t a = first + r * row + c;
             triangle(a, a + row, a + row + 1);
             triangle(a, a + row + 1, a + 1);
         }
 }
 
-void MeshBuilder::column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides) {
+void MeshBuilder::column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides,
+                         bool ends) {
     const double length = glm::length(axis);
     const Vec3 d = axis / length;
     Vec3 t1, t2;
@@ -83,7 +88,7 @@ void MeshBuilder::column(const Vec3& base, const Vec3& axis, double bottom, doub
         triangle(a, a + 3, a + 2);
     }
     // The ends: a fan facing down the axis at the base and up it at the top.
-    for (int end = 0; end < 2; ++end) {
+    for (int end = 0; end < 2 && ends; ++end) {
         const double radius = end == 0 ? bottom : top;
         if (radius <= 0) continue;
         const Vec3 facing = end == 0 ? -d : d;

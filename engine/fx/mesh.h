@@ -36,9 +36,10 @@ public:
     // An ellipsoid of radii `radii` round `at`, with `rings` bands from pole to pole.
     void ellipsoid(const Vec3& at, const Vec3& radii, const Color& color, int rings = 6,
                    const Quat& rotation = quat_identity());
-    // A tapered, closed column from `base` up along `axis` (its length is the height), with
-    // radius `bottom` at the base and `top` at the end (0 makes a cone).
-    void column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides = 8);
+    // A tapered column from `base` up along `axis` (its length is the height), with radius
+    // `bottom` at the base and `top` at the end (0 makes a cone); `ends` closes it with discs.
+    void column(const Vec3& base, const Vec3& axis, double bottom, double top, const Color& color, int sides = 8,
+                bool ends = true);
     // A flat leaf or blade seen from both sides: the quad from `at` along `along`, `width` wide
     // across `side`.
     void card(const Vec3& at, const Vec3& along, const Vec3& side, double width, const Color& color);
@@ -57,6 +58,10 @@ public:
     MeshRef build();
 
 private:
+    // Two triangles a cell between `rows` + 1 rows of `columns` + 1 vertices from `first`, each
+    // row further along the surface's second direction than the last.
+    void grid(uint32_t first, int columns, int rows);
+
     Mesh mesh_;
 };
 
@@ -75,13 +80,7 @@ void MeshBuilder::height_field(Vec2 min, Vec2 max, double cell, Height height, P
             const Vec3 normal = glm::normalize(Vec3(-dx / (2 * step.x), 1, -dz / (2 * step.y)));
             vertex({x, y, z}, normal, paint(x, z, y));
         }
-    const uint32_t row = static_cast<uint32_t>(nx + 1);
-    for (uint32_t j = 0; j < static_cast<uint32_t>(nz); ++j)
-        for (uint32_t i = 0; i < static_cast<uint32_t>(nx); ++i) {
-            const uint32_t a = base + j * row + i;
-            triangle(a, a + row, a + row + 1);
-            triangle(a, a + row + 1, a + 1);
-        }
+    grid(base, nx, nz);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// Decodes downloaded picture bytes: PNG and JPEG only, at most kMaxImageSide pixels a side,
-// so a hostile or broken download cannot make the window allocate without bound.
+// Decodes downloaded picture bytes: PNG and JPEG only, at most kMaxImageSide pixels a side and
+// kMaxImagePixels in all, so a hostile or broken download cannot make the game allocate without
+// bound.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 namespace engine {
 
 inline constexpr int kMaxImageSide = 4096;
+// 16 MiB of RGBA: room for a full-screen picture at 2560x1600.
+inline constexpr unsigned long kMaxImagePixels = 4096ul * 1024;
 
 struct DecodedImage {
     int width = 0;

@@ -97,6 +97,23 @@ TEST_F(GameplayScreenTest, ACityLevelShowsTheAmbulanceTheStreetAndTheDrivingUi) 
     EXPECT_GT(text_pixels, 100);
 }
 
+// In a level whose play start does not set it, the instrument button still shows the cutter:
+// its orange disc, the steel jaws above the yellow ram, and no flat grey face.
+TEST_F(GameplayScreenTest, TheInstrumentButtonShowsTheCutterInEveryLevel) {
+    if (engine::scene_index("QN_GamePlay") < 0) GTEST_SKIP() << "no gameplay scene in this build";
+    start_city_level(2);
+    auto& button = *runner::resolve_path("instrumentBt").get_component<engine::Image>();
+    const render::ScreenRect r = render::screen_rect(button, window_->viewport());
+    auto px = [&](double fx, double fy) { return at(int(r.x + r.width * fx), int(r.y + r.height * fy)); };
+    EXPECT_TRUE(near(px(0.2, 0.5), {242, 153, 38}, 25)) << "the disc";
+    const Rgb jaw = px(0.37, 0.2), ram = px(0.5, 0.52);
+    EXPECT_GT(jaw.b, 200) << "steel";
+    EXPECT_GT(ram.r, 200);
+    EXPECT_GT(ram.g, 180);
+    EXPECT_LT(ram.b, 90) << "yellow";
+    EXPECT_LT(px(0.5, 0.78).r, 90) << "the grip";
+}
+
 TEST_F(GameplayScreenTest, TheBannerSlotDrawsNothingWhileNoAdShowsAndPauseHidesThePedals) {
     if (engine::scene_index("QN_GamePlay") < 0) GTEST_SKIP() << "no gameplay scene in this build";
     start_city_level();

@@ -85,6 +85,20 @@ TEST_F(OverlayTest, TheBannerSlotDrawsTheStripOnlyWhileABannerIsOnShow) {
     EXPECT_TRUE(window_->banners().empty());
     EXPECT_TRUE(near(hidden_frame, empty_frame, 6));
     EXPECT_TRUE(near(hidden_face, empty_face, 6));
+
+    // A screen with a banner slot of its own has the strip there, wherever the network puts it.
+    auto* slot_image = engine::create_object(render::BannerAd::kSlot)->add_component<engine::Image>();
+    slot_image->rect = {{0, 200}, {728, 90}};
+    slot_image->color.a = 0;
+    banner->show();
+    slot_pixels();
+    EXPECT_TRUE(near(at_reference(frame_x, 200), white, 20));
+    EXPECT_FALSE(near(at_reference(frame_x, slot.y), white, 20));
+    // A panel over the screen hides the slot, and the strip with it.
+    slot_image->object().set_active(false);
+    slot_pixels();
+    EXPECT_FALSE(near(at_reference(frame_x, 200), white, 20));
+    EXPECT_FALSE(near(at_reference(frame_x, slot.y), white, 20));
 }
 
 TEST_F(OverlayTest, AnOverlayLetsGoOfTheControlsHeldUnderIt) {

@@ -332,6 +332,23 @@ TEST_F(WindowTest, PlayingSourcesAreHeardThroughTheMixer) {
     EXPECT_EQ(window_->mixer()->voice_count(), 0);
 }
 
+// The frame is copied to the window after it is drawn; a read-back that does not wait for the
+// drawing to finish returns the frame before, which threaded software rendering shows under
+// load. Every read here must be the frame just drawn, whole.
+TEST_F(WindowTest, EveryReadBackIsTheFrameJustDrawn) {
+    engine::Camera* cam = camera_at({0, 6, -12}, {0, 0, 0});
+    shape(engine::Primitive::plane, {0, 0, 0}, {0.8, 0.8, 0.8, 1});
+    shape(engine::Primitive::box, {0, 1, 0}, {1, 0, 0, 1})->transform().set_local_scale({2, 2, 2});
+    const Rgb background = rgb_of(cam->background);
+    // A lit, shadowed frame, then one the far clip leaves empty, by turns.
+    for (int i = 0; i < 40; ++i) {
+        const bool drawn = i % 2 == 0;
+        cam->far_clip = drawn ? 1000 : 5;
+        frames(1);
+        ASSERT_EQ(near(at(320, 180), background, 2), !drawn) << "frame " << i << " read back the frame before";
+    }
+}
+
 TEST_F(WindowTest, AScreenshotIsThePngOfTheFrame) {
     camera_at({0, 0, -10}, {0, 0, 0});
     frames(1);

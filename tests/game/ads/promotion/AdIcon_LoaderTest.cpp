@@ -9,6 +9,7 @@
 
 namespace {
 
+using testing_support::png_claiming;
 using testing_support::png_of;
 
 class AdIcon_LoaderTest : public testing_support::PromotionTest {
@@ -122,13 +123,6 @@ TEST_F(AdIcon_LoaderTest, TheIconChainsEndCutsTheFullScreenChainOff) {
 }
 
 TEST_F(AdIcon_LoaderTest, OnlyRealPicturesWithinTheLimitsAreCached) {
-    std::string huge = png_of(1, 1, 0, 0, 0);
-    for (int i : {16, 20}) {  // width and height in the header: 5000
-        huge[i] = 0;
-        huge[i + 1] = 0;
-        huge[i + 2] = char(0x13);
-        huge[i + 3] = char(0x88);
-    }
     const std::string png = png_of(64, 64, 5, 100, 5);
     const std::pair<std::string, std::string> cases[] = {
         {"<html><body>Not found</body></html>", "not a PNG or JPEG"},
@@ -137,7 +131,7 @@ TEST_F(AdIcon_LoaderTest, OnlyRealPicturesWithinTheLimitsAreCached) {
         {std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00"
                      "\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43),
          "not a PNG or JPEG"},
-        {huge, "too large"},
+        {png_claiming(5000, 5000), "too large"},
         {std::string((8u << 20) + 1, '\x89'), "larger than"},
     };
     int n = 0;
