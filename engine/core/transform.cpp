@@ -36,7 +36,16 @@ void Transform::report_moved() {
 
 void Transform::set_local_rotation(const Quat& q) {
     local_rotation_ = glm::normalize(q);
+    inverse_kept_ = false;
     touch();
+}
+
+const Quat& Transform::inverse_local_rotation() const {
+    if (!inverse_kept_) {
+        inverse_local_rotation_ = glm::inverse(local_rotation_);
+        inverse_kept_ = true;
+    }
+    return inverse_local_rotation_;
 }
 
 void Transform::detach_from_parent() {
@@ -151,6 +160,7 @@ Quat Transform::rotation() const {
 void Transform::set_rotation(const Quat& q) {
     local_rotation_ =
         glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+    inverse_kept_ = false;
     touch();
 }
 
@@ -193,7 +203,7 @@ Vec3 Transform::transform_point(const Vec3& local) const {
 
 Vec3 Transform::inverse_transform_point(const Vec3& world) const {
     const Vec3 in_parent = parent_ ? parent_->inverse_transform_point(world) : world;
-    const Vec3 unrotated = glm::inverse(local_rotation_) * (in_parent - local_position_);
+    const Vec3 unrotated = inverse_local_rotation() * (in_parent - local_position_);
     return {local_scale_.x != 0 ? unrotated.x / local_scale_.x : 0,
             local_scale_.y != 0 ? unrotated.y / local_scale_.y : 0,
             local_scale_.z != 0 ? unrotated.z / local_scale_.z : 0};

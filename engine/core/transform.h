@@ -113,6 +113,10 @@ private:
     mutable bool rotation_kept_ = false;
     mutable Vec3 position_{0};
     mutable Quat rotation_{1, 0, 0, 0};
+    // The inverse of the local rotation, for moves written in world space.
+    mutable bool inverse_kept_ = false;
+    mutable Quat inverse_local_rotation_{1, 0, 0, 0};
+    const Quat& inverse_local_rotation() const;
 
     Object& owner_;
     Transform* parent_ = nullptr;

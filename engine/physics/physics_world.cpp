@@ -88,6 +88,48 @@ bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseP
     return !(b0 && b0 == b1);
 }
 
+void MovingObjectsWorld::addCollisionObject(btCollisionObject* o, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+    moving_stale_ = true;
+}
+
+void MovingObjectsWorld::removeCollisionObject(btCollisionObject* o) {
+    btDiscreteDynamicsWorld::removeCollisionObject(o);
+    moving_stale_ = true;
+}
+
+void MovingObjectsWorld::removeRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    moving_stale_ = true;
+}
+
+const btAlignedObjectArray<btCollisionObject*>& MovingObjectsWorld::moving() {
+    if (moving_stale_) {
+        moving_.clear();
+        for (int i = 0; i < m_collisionObjects.size(); ++i)
+            if (!m_collisionObjects[i]->isStaticObject()) moving_.push_back(m_collisionObjects[i]);
+        moving_stale_ = false;
+    }
+    return moving_;
+}
+
+// As Bullet's own, which skips inactive objects: static ones sleep for good.
+void MovingObjectsWorld::updateAabbs() {
+    if (m_forceUpdateAllAabbs) return btDiscreteDynamicsWorld::updateAabbs();
+    const btAlignedObjectArray<btCollisionObject*>& objects = moving();
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->isActive()) updateSingleAabb(objects[i]);
+}
+
+void MovingObjectsWorld::saveKinematicState(btScalar step) {
+    const btAlignedObjectArray<btCollisionObject*>& objects = moving();
+    for (int i = 0; i < objects.size(); ++i) {
+        btRigidBody* body = btRigidBody::upcast(objects[i]);
+        if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(step);
+    }
+}
+
 }  // namespace physics_detail
 
 Object& Collision::object() const { return collider->object(); }

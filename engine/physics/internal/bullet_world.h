@@ -111,6 +111,29 @@ struct SweepHit {
     Vec3 normal{0};
 };
 
+// The dynamics world, with the passes that Bullet runs over every collision object each step
+// narrowed to the objects that are not static: a city holds thousands of static colliders,
+// asleep from the moment they join. The moving ones are listed again, in the world's order,
+// only after objects come or go.
+class MovingObjectsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void addCollisionObject(btCollisionObject* o, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* o) override;
+    void removeRigidBody(btRigidBody* body) override;
+    void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar step) override;
+
+private:
+    const btAlignedObjectArray<btCollisionObject*>& moving();
+
+    btAlignedObjectArray<btCollisionObject*> moving_;
+    bool moving_stale_ = true;
+};
+
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
@@ -154,7 +177,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics_detail::MovingObjectsWorld world{&dispatcher, &broadphase, &solver, &config};
     physics_detail::OverlapFilter filter;
     Vec3 gravity{0, -9.81, 0};
 
