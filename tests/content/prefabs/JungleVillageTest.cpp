@@ -21,21 +21,15 @@
 #include "engine/storage/scratch_prefs.h"
 #include "game/missions/AmbulanceLevels.h"
 #include "game/missions/KR_GameManager.h"
-#include "support/test_world.h"
+#include "support/content_world.h"
 
 namespace {
 
 using content::layout::kVillage;
 using engine::Vec3;
 
-class JungleVillageTest : public testing_support::WorldTest {
+class JungleVillageTest : public testing_support::ContentWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        content::register_content();
-        content::reset_process_state();
-        engine::install_services(world);
-    }
     static std::vector<LevelTableEntry> jungle_levels() {
         std::vector<LevelTableEntry> all = LoadLevelTable(LevelTablePath());
         return {all.begin() + 10, all.end()};

@@ -13,17 +13,14 @@
 #include "game/ads/config/ReaderXMLController.h"
 #include "game/ads/mediation/AdWalkLog.h"
 #include "sdk/ads/ad_plan.h"
-#include "support/test_world.h"
+#include "support/content_world.h"
 
 namespace ads_test {
 
-class AdsWorldTest : public testing_support::WorldTest {
+class AdsWorldTest : public testing_support::ContentWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::register_content();
-        content::reset_process_state();
-        engine::install_services(world);
+        ContentWorldTest::SetUp();
         engine::set_platform(engine::Platform::android);
         sdk::ads::add_ad_listener([this](const sdk::ads::AdEvent& e) {
             ad_events.push_back(e.network + " " + e.format + " " + e.what);

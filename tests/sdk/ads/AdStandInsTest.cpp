@@ -10,18 +10,12 @@
 #include "sdk/ads/admob/admob.h"
 #include "sdk/ads/fb/fb.h"
 #include "sdk/ads/unityad/unityad.h"
-#include "support/test_world.h"
+#include "support/content_world.h"
 
 namespace {
 
-class AdStandIns : public testing_support::WorldTest {
+class AdStandIns : public testing_support::ContentWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        content::register_content();
-        content::reset_process_state();
-        engine::install_services(world);
-    }
     void TearDown() override { content::reset_process_state(); }
 
     // Steps frames for that much real time (frames are 1/60 s).

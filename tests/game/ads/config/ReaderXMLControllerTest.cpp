@@ -25,18 +25,15 @@
 #include "game/shared/AdIDs.h"
 #include "game/shared/BuildSettings.h"
 #include "sdk/ads/ad_plan.h"
-#include "support/test_world.h"
+#include "support/content_world.h"
 
 namespace {
 
 
-class ReaderXMLControllerTest : public testing_support::WorldTest {
+class ReaderXMLControllerTest : public testing_support::ContentWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::register_content();
-        content::reset_process_state();
-        engine::install_services(world);
+        ContentWorldTest::SetUp();
         streaming = std::filesystem::temp_directory_path() /
                     ("rescuebot-loader-" + std::to_string(::getpid()));
         std::filesystem::create_directories(streaming);

@@ -22,17 +22,14 @@
 #include "game/shared/AdIDs.h"
 #include "support/loopback_http_server.h"
 #include "support/test_images.h"
-#include "support/test_world.h"
+#include "support/content_world.h"
 
 namespace testing_support {
 
-class PromotionTest : public WorldTest {
+class PromotionTest : public ContentWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::register_content();
-        content::reset_process_state();
-        engine::install_services(world);
+        ContentWorldTest::SetUp();
         sandbox = std::filesystem::temp_directory_path() /
                   ("rescuebot-promotion-" + std::to_string(::getpid()));
         std::filesystem::remove_all(sandbox);
