@@ -1,9 +1,12 @@
-// The UI's one shader: flat colour, antialiased discs and rings, alpha and colour textures.
+// The UI's shader, built once per mode (flat colour, antialiased discs and rings, alpha and
+// colour textures, rounded boxes): a software rasterizer would run every mode's branch per pixel.
 #include "render/ui_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace render {
@@ -20,9 +23,8 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 uv;
-uniform int mode;
 uniform vec4 color;
 uniform float inner;
 uniform vec2 extent;
@@ -33,17 +35,20 @@ uniform float shine;
 uniform sampler2D tex;
 out vec4 fragment;
 void main() {
-    if (mode == 1) {
+#if MODE == 1
+    {
         float d = length(uv * 2.0 - 1.0);
         float aa = fwidth(d);
         float a = 1.0 - smoothstep(1.0 - aa, 1.0, d);
         if (inner > 0.0) a *= smoothstep(inner - aa, inner, d);
         fragment = vec4(color.rgb, color.a * a);
-    } else if (mode == 2) {
-        fragment = vec4(color.rgb, color.a * texture(tex, uv).r);
-    } else if (mode == 3) {
-        fragment = texture(tex, uv) * color;
-    } else if (mode == 4) {
+    }
+#elif MODE == 2
+    fragment = vec4(color.rgb, color.a * texture(tex, uv).r);
+#elif MODE == 3
+    fragment = texture(tex, uv) * color;
+#elif MODE == 4
+    {
         vec2 p = (uv - 0.5) * extent;
         vec2 q = abs(p) - (box - vec2(radius));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
@@ -51,9 +56,10 @@ void main() {
         float a = soft > 0.0 ? 1.0 - smoothstep(-soft, soft, d) : clamp(0.5 - d / aa, 0.0, 1.0);
         vec3 rgb = color.rgb * (1.0 + shine * (0.5 - uv.y));
         fragment = vec4(rgb, color.a * a);
-    } else {
-        fragment = color;
     }
+#else
+    fragment = color;
+#endif
 }
 )";
 
@@ -66,7 +72,10 @@ std::vector<float> quad(const ScreenRect& r, float u0 = 0, float v0 = 0, float u
 }  // namespace
 
 UiPainter::UiPainter(const Font& font) : font_(font) {
-    shader_ = std::make_unique<Shader>(kVertex, kFragment);
+    for (size_t mode = 0; mode < shaders_.size(); ++mode) {
+        const std::string source = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kFragment;
+        shaders_[mode] = std::make_unique<Shader>(kVertex, source.c_str());
+    }
     gl::GenVertexArrays(1, &vao_);
     gl::GenBuffers(1, &vbo_);
     gl::BindVertexArray(vao_);
@@ -100,9 +109,11 @@ void UiPainter::begin(int window_width, int window_height) {
     gl::Disable(GL_SCISSOR_TEST);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    shader_->use();
-    shader_->set("screen", glm::vec2(width_, height_));
-    shader_->set("tex", 0);
+    for (const auto& shader : shaders_) {
+        shader->use();
+        shader->set("screen", glm::vec2(width_, height_));
+        shader->set("tex", 0);
+    }
 }
 
 void UiPainter::draw(std::vector<float> vertices, const ScreenRect& pivot, Mode mode, const engine::Color& c,
@@ -118,15 +129,16 @@ void UiPainter::draw(std::vector<float> vertices, const ScreenRect& pivot, Mode 
             vertices[i + 1] = float(cy + dx * sn + dy * cs);
         }
     }
-    shader_->set("mode", static_cast<int>(mode));
-    shader_->set("color", to_vec4(c));
-    shader_->set("inner", shape.inner);
+    Shader& shader = *shaders_[mode];
+    shader.use();
+    shader.set("color", to_vec4(c));
+    if (mode == disc) shader.set("inner", shape.inner);
     if (mode == rounded_box) {
-        shader_->set("extent", shape.extent);
-        shader_->set("box", shape.box);
-        shader_->set("radius", shape.radius);
-        shader_->set("soft", shape.soft);
-        shader_->set("shine", shape.shine);
+        shader.set("extent", shape.extent);
+        shader.set("box", shape.box);
+        shader.set("radius", shape.radius);
+        shader.set("soft", shape.soft);
+        shader.set("shine", shape.shine);
     }
     if (texture) {
         gl::ActiveTexture(GL_TEXTURE0);

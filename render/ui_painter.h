@@ -2,6 +2,7 @@
 // The UI renderer decides what each element looks like; this draws it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,7 @@ private:
               GLuint texture, const Shape& shape);
 
     const Font& font_;
-    std::unique_ptr<Shader> shader_;
+    std::array<std::unique_ptr<Shader>, 5> shaders_;  // by Mode
     GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
     int width_ = 1, height_ = 1;
 };

@@ -61,7 +61,7 @@ int first_scene(const PlayOptions& o) {
 
 int run_free(render::Window& window, const PlayOptions& o) {
     content::begin_run(o.data ? *o.data : engine::persistent_data_path());
-    engine::set_log_echo(true);
+    engine::set_log_echo(o.log ? engine::LogEcho::all : engine::LogEcho::errors);
     if (const std::string kept = engine::prefs::damaged_file_kept_aside(); !kept.empty())
         std::cerr << "rescuebot play: the saved progress was damaged and the game starts afresh; "
                      "the damaged file was kept at "

@@ -38,6 +38,7 @@ void add_play_options(CLI::App& app, PlayOptions& o) {
         ->excludes(scene);
     cli::add_checked(app, "--size", "WxH", "the window's size (default: 1280x720)",
                      [&o](const std::string& text) { size_of(text, o); });
+    app.add_flag("--log", o.log, "echo the game's debug log to stderr (errors always go there)");
     runner::add_fps_probe_option(app, o.fps_probe);
 }
 

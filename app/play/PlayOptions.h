@@ -19,6 +19,7 @@ struct PlayOptions {
     int width = 1280;
     int height = 720;
     std::optional<int> fps_probe;  // frames per real second, fixed
+    bool log = false;  // echo the debug log to stderr too, not only the errors
     bool help = false;  // print the usage and stop
 };
 

@@ -3,6 +3,7 @@
 
 #include "content/cutscenes/CutScenes.h"
 #include "content/prefabs/AnimalFigures.h"
+#include "content/prefabs/PatientFigures.h"
 #include "content/prefabs/PrefabParts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -120,7 +121,7 @@ engine::Object* person(const std::string& name, engine::Object* parent,
                        const engine::Vec3& position, double heading, engine::Color clothes,
                        bool active) {
     engine::Object* o = group(name, parent, position, heading);
-    prim("Body", o, engine::Primitive::capsule, clothes, {0, 0.85, 0}, {0.5, 0.5, 0.35});
+    group("Body", o, {0, 0.85, 0})->add_component<engine::MeshRenderer>()->mesh = figures::standing_person_mesh(clothes);
     prim("Head", o, engine::Primitive::sphere, {0.93, 0.76, 0.6, 1}, {0, 1.55, 0},
          {0.32, 0.32, 0.32});
     auto* a = o->add_component<engine::Animator>();

@@ -47,8 +47,8 @@ engine::Object* civilian(engine::Object* parent, const std::string& name, const 
     engine::Ref<engine::Object> self = o->ref();
     animator.on_event("Death", 0, [self] {
         engine::Transform& body = self->transform().find("Body")->object().transform();
-        body.set_local_position({0, 0.25, -0.85});
-        body.set_local_euler_angles({90, 0, 0});
+        body.set_local_position({0, 0.15, -0.85});
+        body.set_local_euler_angles({-90, 0, 0});
         self->transform().find("Head")->set_local_position({0, 0.2, -1.6});
     });
     engine::Object* blood = parts::shape("blood", o, engine::Primitive::cylinder,

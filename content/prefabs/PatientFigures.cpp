@@ -1,6 +1,8 @@
 #include "content/prefabs/PatientFigures.h"
 
+#include <array>
 #include <iterator>
+#include <map>
 
 #include "content/prefabs/RescuePrefabs.h"
 #include "engine/core/world.h"
@@ -53,6 +55,23 @@ engine::MeshRef lying_person_mesh(int level) {
     m.ellipsoid({0, 0.16, 0.8}, {0.13, 0.12, 0.14}, skin, 8);
     m.ellipsoid({0, 0.15, 0.835}, {0.132, 0.115, 0.13}, hair, 8);
     return m.build();
+}
+
+const engine::MeshRef& standing_person_mesh(const Color& clothes) {
+    static std::map<std::array<float, 3>, engine::MeshRef> meshes;
+    engine::MeshRef& mesh = meshes[{float(clothes.r), float(clothes.g), float(clothes.b)}];
+    if (mesh) return mesh;
+    engine::MeshBuilder m;
+    const Color trousers{0.2, 0.2, 0.28, 1}, skin{0.93, 0.74, 0.58, 1}, shoes{0.12, 0.1, 0.09, 1};
+    m.ellipsoid({0, 0.25, 0}, {0.21, 0.33, 0.13}, clothes, 8);
+    for (double x : {-1.0, 1.0}) {
+        m.ellipsoid({x * 0.1, -0.42, 0}, {0.075, 0.42, 0.075}, trousers, 6);
+        m.box({x * 0.1, -0.81, 0.04}, {0.12, 0.08, 0.22}, shoes);
+        m.ellipsoid({x * 0.28, 0.24, 0}, {0.055, 0.3, 0.055}, clothes, 6);
+        m.ellipsoid({x * 0.28, -0.08, 0}, Vec3(0.05), skin, 4);
+    }
+    mesh = m.build();
+    return mesh;
 }
 
 namespace {

@@ -14,6 +14,9 @@ namespace content::figures {
 const AnimalLook* jungle_patient(int level);
 // A person lying on his back on the ground at the origin, head towards +z.
 engine::MeshRef lying_person_mesh(int level);
+// A standing person from the hips (the origin) down to the feet and up to the shoulders, in
+// `clothes`; the head is the caller's, so it can turn and move on its own. Made once a colour.
+const engine::MeshRef& standing_person_mesh(const engine::Color& clothes);
 // An object `name` under `parent` holding level `level`'s patient, lying on the ground at its
 // origin, head towards +z, with "LookTarget" at the head for those who watch it.
 engine::Object* patient_figure(const std::string& name, engine::Object* parent, int level);

@@ -11,7 +11,7 @@
 //   "Road/Junction_i_j"   every junction
 //   "Hospital"            the hospital building (city) or the clinic hut (village)
 //   "HospitalEntrance"    on the road in front of it: the place for the hospital trigger
-// At 50 km/h a drive from a junction to the hospital entrance takes about 17 s per block,
+// At 50 km/h a drive from a junction to the hospital entrance takes 17 to 20 s per block,
 // so accidents three to seven blocks away make drives of 50 to 120 s.
 #pragma once
 

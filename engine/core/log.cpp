@@ -10,7 +10,7 @@ struct LogState {
     std::vector<LogLine> lines;
     std::map<int, LogListener> listeners;
     int next_id = 1;
-    bool echo = false;
+    LogEcho echo = LogEcho::off;
 };
 
 LogState& state() {
@@ -22,7 +22,7 @@ void write(LogKind kind, std::string_view text) {
     LogState& s = state();
     s.lines.push_back({kind, std::string(text)});
     const LogLine& line = s.lines.back();
-    if (s.echo)
+    if (s.echo == LogEcho::all || (s.echo == LogEcho::errors && kind == LogKind::error))
         std::fprintf(stderr, "%s%.*s\n", kind == LogKind::error ? "error: " : "",
                      static_cast<int>(text.size()), text.data());
     // Copy: a listener may remove itself while being called.
@@ -44,6 +44,6 @@ int add_log_listener(LogListener listener) {
 }
 
 void remove_log_listener(int id) { state().listeners.erase(id); }
-void set_log_echo(bool on) { state().echo = on; }
+void set_log_echo(LogEcho echo) { state().echo = echo; }
 
 }  // namespace engine

@@ -29,7 +29,9 @@ using LogListener = std::function<void(const LogLine&)>;
 int add_log_listener(LogListener listener);
 void remove_log_listener(int id);
 
-// Echo lines to stderr (on for the game, off for the runner unless asked).
-void set_log_echo(bool on);
+// Which lines go to stderr as they are written: none (the runner), the errors (the game, so a
+// player's terminal is not filled with the debug log), or every line (when asked for).
+enum class LogEcho { off, errors, all };
+void set_log_echo(LogEcho echo);
 
 }  // namespace engine

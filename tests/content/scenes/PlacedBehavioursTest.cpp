@@ -3,9 +3,12 @@
 // way in the levels played on foot, and the shine on the main menu's Play button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
+#include "engine/fx/mesh_renderer.h"
 #include "engine/path/nav_agent.h"
 #include "game/frontend/FrontendTestSupport.h"
 #include "game/missions/KR_GameManager.h"
@@ -34,6 +37,19 @@ protected:
     }
     static engine::Transform* placed(KR_GameManager& g, const std::string& path) {
         return g.Level().GamePlayObject->transform().find(path);
+    }
+    // How high the figure's body reaches above the ground, from its mesh's feet to its shoulders.
+    static double body_top(engine::Transform* person) {
+        engine::Transform* body = person->find("Body");
+        const engine::Mesh& mesh = *body->object().require_component<engine::MeshRenderer>().mesh;
+        double top = 0;
+        for (const auto& v : mesh.vertices)
+            top = std::max(top, body->transform_point({v.position[0], v.position[1], v.position[2]}).y);
+        return top - person->position().y;
+    }
+    // How far the head sits from the body's shoulders: the figure holds together in every pose.
+    static double neck(engine::Transform* person) {
+        return engine::distance(person->find("Body")->transform_point({0, 0.58, 0}), person->find("Head")->position());
     }
 };
 
@@ -69,10 +85,13 @@ TEST_F(PlacedBehavioursTest, TheBombsVictimLiesDeadInHisBloodAndOnlyThere) {
         ASSERT_NE(victim, nullptr);
         EXPECT_EQ(victim->object().tag(), "Dead");
         EXPECT_FALSE(victim->find("blood")->object().active_self());
+        EXPECT_GT(body_top(victim), 1.3) << "standing, legs to shoulders";
+        EXPECT_LT(neck(victim), 0.3);
         game_seconds(8.2);
         EXPECT_TRUE(victim->object().get_component<engine::Animator>()->get_bool("Death"));
         EXPECT_TRUE(victim->find("blood")->object().active_self());
-        EXPECT_LT(victim->find("Body")->position().y, 0.5) << "lying down";
+        EXPECT_LT(body_top(victim), 0.45) << "lying down, no limb in the air";
+        EXPECT_LT(neck(victim), 0.3) << "the head at the shoulders' end";
         EXPECT_FALSE(victim->object().get_component<engine::NavAgent>()->is_enabled());
     }
 }
