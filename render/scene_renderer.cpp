@@ -12,7 +12,6 @@
 
 #include "engine/fx/light.h"
 #include "engine/fx/mesh_renderer.h"
-#include "engine/fx/particle_system.h"
 #include "engine/fx/render_settings.h"
 #include "render/mesh_builder.h"
 #include "render/quality_presets.h"
@@ -525,8 +524,23 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     glm::vec3 sun_color(1.0f, 0.96f, 0.9f);
     std::vector<const engine::Light*> points;
     bool have_sun = false;
-    for (const engine::Light* l : world.find_objects_of_type<engine::Light>()) {
-        if (!l->is_live()) continue;
+    // One walk over the world finds what the frame draws and lights it with.
+    std::vector<const engine::MeshRenderer*> renderers;
+    std::vector<const engine::Light*> lights;
+    std::vector<const engine::ParticleSystem*> systems;
+    for (const engine::Object* o : world.objects()) {
+        if (!o->active_in_hierarchy() || o->is_destroying()) continue;
+        for (const engine::Component* c : o->get_components<engine::Component>()) {
+            if (!c->is_live()) continue;
+            if (const auto* r = dynamic_cast<const engine::MeshRenderer*>(c))
+                renderers.push_back(r);
+            else if (const auto* l = dynamic_cast<const engine::Light*>(c))
+                lights.push_back(l);
+            else if (const auto* ps = dynamic_cast<const engine::ParticleSystem*>(c))
+                systems.push_back(ps);
+        }
+    }
+    for (const engine::Light* l : lights) {
         if (l->type != engine::LightType::directional) {
             points.push_back(l);
         } else if (!have_sun) {
@@ -548,37 +562,34 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     // What each view sees: the camera its frustum, the sun its shadowed box (casters only).
     const Frustum camera_view(view_proj), sun_view(light_view_proj);
     std::vector<Item> seen, still, moving;
-    for (const engine::Object* o : world.objects()) {
-        if (!o->active_in_hierarchy() || o->is_destroying()) continue;
-        for (const engine::MeshRenderer* r : o->get_components<engine::MeshRenderer>()) {
-            if (!r->is_live()) continue;
-            const engine::Vec3 s = o->transform().lossy_scale();
-            if (s.x == 0 || s.y == 0 || s.z == 0) continue;
-            const engine::MaterialRef m = r->shared_material();
-            const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
-            const glm::mat4 model = model_matrix(o->transform());
-            int mesh = static_cast<int>(r->primitive);
-            glm::vec3 half = kHalfExtents[mesh], middle(0);
-            if (r->mesh) {
-                if (r->mesh->indices.empty()) continue;
-                mesh = mesh_id(r->mesh);
-                half = to_vec3((r->mesh->bounds_max - r->mesh->bounds_min) / 2.0);
-                middle = to_vec3((r->mesh->bounds_max + r->mesh->bounds_min) / 2.0);
-            }
-            const float radius = glm::length(half * glm::abs(to_vec3(s)));
-            const bool culled = (r->mesh || r->primitive != engine::Primitive::plane) &&
-                                glm::determinant(glm::mat3(model)) > 0;
-            const glm::vec3 center(model * glm::vec4(middle, 1));
-            const bool lit_by_points = std::any_of(points.begin(), points.end(), [&](const engine::Light* l) {
-                return glm::length(to_vec3(l->transform().position()) - center) < radius + float(l->range);
-            });
-            const Item item{mesh, c.w >= 1, r->cast_shadows, culled, lit_by_points, model, center, radius, c};
-            if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
-            if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) {
-                // A run-time mesh by its own address: its id may pass to a later one.
-                const void* shape = r->mesh ? static_cast<const void*>(r->mesh.get()) : &meshes_[mesh];
-                (still_casters_.still(r, shape, model) ? still : moving).push_back(item);
-            }
+    for (const engine::MeshRenderer* r : renderers) {
+        const engine::Object* o = &r->object();
+        const engine::Vec3 s = o->transform().lossy_scale();
+        if (s.x == 0 || s.y == 0 || s.z == 0) continue;
+        const engine::MaterialRef m = r->shared_material();
+        const glm::vec4 c = to_vec4(m ? m->color() : engine::Color{});
+        const glm::mat4 model = model_matrix(o->transform());
+        int mesh = static_cast<int>(r->primitive);
+        glm::vec3 half = kHalfExtents[mesh], middle(0);
+        if (r->mesh) {
+            if (r->mesh->indices.empty()) continue;
+            mesh = mesh_id(r->mesh);
+            half = to_vec3((r->mesh->bounds_max - r->mesh->bounds_min) / 2.0);
+            middle = to_vec3((r->mesh->bounds_max + r->mesh->bounds_min) / 2.0);
+        }
+        const float radius = glm::length(half * glm::abs(to_vec3(s)));
+        const bool culled = (r->mesh || r->primitive != engine::Primitive::plane) &&
+                            glm::determinant(glm::mat3(model)) > 0;
+        const glm::vec3 center(model * glm::vec4(middle, 1));
+        const bool lit_by_points = std::any_of(points.begin(), points.end(), [&](const engine::Light* l) {
+            return glm::length(to_vec3(l->transform().position()) - center) < radius + float(l->range);
+        });
+        const Item item{mesh, c.w >= 1, r->cast_shadows, culled, lit_by_points, model, center, radius, c};
+        if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
+        if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) {
+            // A run-time mesh by its own address: its id may pass to a later one.
+            const void* shape = r->mesh ? static_cast<const void*>(r->mesh.get()) : &meshes_[mesh];
+            (still_casters_.still(r, shape, model) ? still : moving).push_back(item);
         }
     }
     stats.meshes = static_cast<int>(seen.size());
@@ -689,7 +700,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     lit.use();
     draw_runs(runs, false, false);
-    stats.particles = draw_particles(world, view_proj, to_vec3(ct.right()), up, preset.particle_share);
+    stats.particles = draw_particles(systems, view_proj, to_vec3(ct.right()), up, preset.particle_share);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
 
@@ -705,11 +716,11 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     return stats;
 }
 
-int SceneRenderer::draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
-                                  const glm::vec3& up, float share) {
+int SceneRenderer::draw_particles(const std::vector<const engine::ParticleSystem*>& systems,
+                                  const glm::mat4& view_proj, const glm::vec3& right, const glm::vec3& up,
+                                  float share) {
     std::vector<float> v;
-    for (const engine::ParticleSystem* ps : world.find_objects_of_type<engine::ParticleSystem>()) {
-        if (!ps->is_live()) continue;
+    for (const engine::ParticleSystem* ps : systems) {
         const auto& particles = ps->particles();
         // An even spread of the share: particle i is drawn when the running count steps up.
         for (size_t i = 0; i < particles.size(); ++i) {

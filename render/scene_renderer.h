@@ -9,10 +9,12 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/mesh.h"
+#include "engine/fx/particle_system.h"
 #include "render/frame_buffer.h"
 #include "render/shader.h"
 #include "render/still_casters.h"
@@ -67,8 +69,8 @@ private:
     // The shadow pass draws every shadow caster; the lit pass the opaque or see-through runs,
     // those that point lights reach or those they do not.
     void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque, PointLit lit = PointLit::any);
-    int draw_particles(const engine::World& world, const glm::mat4& view_proj, const glm::vec3& right,
-                       const glm::vec3& up, float share);
+    int draw_particles(const std::vector<const engine::ParticleSystem*>& systems, const glm::mat4& view_proj,
+                       const glm::vec3& right, const glm::vec3& up, float share);
     struct DepthMap {
         GLuint texture = 0, fbo = 0;
     };
