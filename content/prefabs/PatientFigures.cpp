@@ -34,6 +34,9 @@ const AnimalLook kJunglePatients[] = {
 constexpr Color kShirts[] = {{0.2, 0.45, 0.75, 1}, {0.75, 0.25, 0.2, 1}, {0.25, 0.55, 0.3, 1},
                              {0.85, 0.7, 0.2, 1},  {0.5, 0.3, 0.6, 1},   {0.9, 0.9, 0.88, 1}};
 
+// The man who fell down the stairs sits at their foot.
+constexpr int kSittingCasualty = 8;
+
 }  // namespace
 
 const AnimalLook* jungle_patient(int level) {
@@ -56,6 +59,26 @@ engine::MeshRef lying_person_mesh(int level) {
     m.ellipsoid({0, 0.15, 0.835}, {0.132, 0.115, 0.13}, hair, 8);
     return m.build();
 }
+
+engine::MeshRef sitting_person_mesh(int level) {
+    engine::MeshBuilder m;
+    const Color shirt = kShirts[level % std::size(kShirts)], trousers{0.2, 0.2, 0.28, 1}, skin{0.93, 0.74, 0.58, 1};
+    const Color shoes{0.12, 0.1, 0.09, 1}, hair{0.22, 0.14, 0.08, 1};
+    // Leaning back a little on straight arms, the hands on the ground behind.
+    const engine::Quat lean = engine::quat_euler(-12, 0, 0);
+    m.ellipsoid({0, 0.45, -0.06}, {0.21, 0.33, 0.13}, shirt, 8, lean);
+    for (double x : {-1.0, 1.0}) {
+        m.ellipsoid({x * 0.12, 0.09, 0.42}, {0.075, 0.075, 0.42}, trousers, 6);
+        m.box({x * 0.12, 0.11, 0.88}, {0.12, 0.16, 0.12}, shoes);
+        m.ellipsoid({x * 0.3, 0.36, -0.14}, {0.055, 0.3, 0.055}, shirt, 6, engine::quat_euler(-20, 0, 0));
+        m.ellipsoid({x * 0.3, 0.07, -0.24}, Vec3(0.05), skin, 4);
+    }
+    m.ellipsoid({0, 0.94, -0.14}, {0.13, 0.14, 0.12}, skin, 8);
+    m.ellipsoid({0, 0.98, -0.17}, {0.132, 0.12, 0.115}, hair, 8);
+    return m.build();
+}
+
+bool sits_at_accident(int level) { return level == kSittingCasualty; }
 
 const engine::MeshRef& standing_person_mesh(const Color& clothes) {
     static std::map<std::array<float, 3>, engine::MeshRef> meshes;
@@ -90,11 +113,17 @@ const engine::MeshRef& patient_mesh(int level) {
 
 }  // namespace
 
-engine::Object* patient_figure(const std::string& name, engine::Object* parent, int level) {
+engine::Object* patient_figure(const std::string& name, engine::Object* parent, int level, PatientPlace place) {
     engine::Object* patient = engine::create_object(name, parent);
     engine::Object* figure = engine::create_object("Figure", patient);
     auto* drawn = figure->add_component<engine::MeshRenderer>();
     Vec3 head{0, 0.3, 0.8};
+    if (place == PatientPlace::accident && sits_at_accident(level)) {
+        static const engine::MeshRef sitting = sitting_person_mesh(level);
+        drawn->mesh = sitting;
+        engine::create_object("LookTarget", patient)->transform().set_local_position({0, 0.94, -0.14});
+        return patient;
+    }
     if (const AnimalLook* look = jungle_patient(level)) {
         // On its side: turned about its length, lowered so the flank rests on the ground and
         // shifted back under the origin.

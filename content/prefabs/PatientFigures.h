@@ -17,8 +17,17 @@ engine::MeshRef lying_person_mesh(int level);
 // A standing person from the hips (the origin) down to the feet and up to the shoulders, in
 // `clothes`; the head is the caller's, so it can turn and move on its own. Made once a colour.
 const engine::MeshRef& standing_person_mesh(const engine::Color& clothes);
-// An object `name` under `parent` holding level `level`'s patient, lying on the ground at its
-// origin, head towards +z, with "LookTarget" at the head for those who watch it.
-engine::Object* patient_figure(const std::string& name, engine::Object* parent, int level);
+// A person sitting up on the ground at the origin, legs stretched out towards +z.
+engine::MeshRef sitting_person_mesh(int level);
+// Whether level `level`'s casualty sits up where it was found (the man at the foot of the
+// stairs); in the robot's arms and on board every casualty lies.
+bool sits_at_accident(int level);
+
+enum class PatientPlace { accident, carried };
+// An object `name` under `parent` holding level `level`'s patient on the ground at its origin,
+// lying head towards +z or, at the accident, sitting up when the level's story has it so, with
+// "LookTarget" at the head for those who watch it.
+engine::Object* patient_figure(const std::string& name, engine::Object* parent, int level,
+                               PatientPlace place = PatientPlace::carried);
 
 }  // namespace content::figures

@@ -124,9 +124,9 @@ engine::Object* Prop(const LevelProp& prop, Object* parent) {
     return o;
 }
 
-// The casualty lying at the accident: a person in the City, the level's animal in the Jungle.
+// The casualty at the accident: a person in the City, the level's animal in the Jungle.
 engine::Object* PatientProp(const LevelTableEntry& e, Object* holder) {
-    Object* o = figures::patient_figure("Patient", holder, e.level);
+    Object* o = figures::patient_figure("Patient", holder, e.level, figures::PatientPlace::accident);
     o->transform().set_position(e.Patient.position);
     o->transform().set_euler_angles({0, e.Patient.heading, 0});
     return o;

@@ -173,7 +173,15 @@ TEST_F(JungleVillageTest, EachLevelsPatientIsItsOwnFigureAtTheAccidentInTheArmsA
         const size_t expected = jungle ? content::figures::animal_mesh(*animal)->vertices.size()
                                        : content::figures::lying_person_mesh(e.level)->vertices.size();
         EXPECT_NE(expected, content::figures::lying_person_mesh(0)->vertices.size() * jungle);
-        EXPECT_EQ(drawn_vertices(&KR_GameManager::instance->Level().Patient->transform()), expected);
+        const size_t at_accident = content::figures::sits_at_accident(e.level)
+                                       ? content::figures::sitting_person_mesh(e.level)->vertices.size()
+                                       : expected;
+        EXPECT_EQ(drawn_vertices(&KR_GameManager::instance->Level().Patient->transform()), at_accident);
+        // Lying, or sitting up with the head high where the story has it so.
+        engine::Transform& found = KR_GameManager::instance->Level().Patient->transform();
+        const double head = found.find("LookTarget")->position().y - found.position().y;
+        EXPECT_EQ(head > 0.7, content::figures::sits_at_accident(e.level)) << head;
+        EXPECT_EQ(content::figures::sits_at_accident(e.level), e.level == 8) << "the man at the foot of the stairs";
         const std::string slot = "Patient_" + std::to_string(e.level);
         engine::Object* robot = KR_GameManager::instance->Player.get();
         ASSERT_NE(robot, nullptr);
