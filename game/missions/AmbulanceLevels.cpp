@@ -9,6 +9,7 @@
 #include "engine/data/json.h"
 #include "engine/platform/paths.h"
 #include "game/missions/LevelSteps.h"
+#include "game/shared/TableFields.h"
 
 namespace {
 
@@ -16,18 +17,10 @@ using json = engine::Json;
 
 constexpr int LevelTotal = 20;
 
-class EntryReader {
+class EntryReader : public TableFields<LevelTableError> {
 public:
     EntryReader(const json& entry, const std::string& file, int level)
-        : entry_(entry), file_(file), level_(level) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        FailAt("field \"" + field + "\"", problem);
-    }
-    [[noreturn]] void FailAt(const std::string& where, const std::string& problem) const {
-        throw LevelTableError(file_ + ": level " + std::to_string(level_) + ": " + where + ": " +
-                              problem);
-    }
+        : TableFields(entry, file + ": level " + std::to_string(level) + ": ") {}
 
     // An operation's references into the level's own lists.
     static void Resolve(StepOperation& op, const LevelTableEntry& e) {
@@ -51,36 +44,10 @@ public:
         }
     }
 
-    const json& Field(const std::string& field) const {
-        auto it = entry_.find(field);
-        if (it == entry_.end()) Fail(field, "missing");
-        return *it;
-    }
-
-    engine::Vec3 Position(const json& v, const std::string& field) const {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-            !v[2].is_number())
-            Fail(field, "a position is three numbers [x, y, z]");
-        return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
-    }
-
     LevelPoint Point(const json& v, const std::string& field) const {
-        if (!v.is_object() || !v.contains("position")) Fail(field, "missing point");
-        LevelPoint p;
-        p.position = Position(v["position"], field);
-        if (v.contains("heading")) {
-            if (!v["heading"].is_number()) Fail(field, "the heading is a number of degrees");
-            p.heading = v["heading"].get<double>();
-        }
-        return p;
+        return ReadPoint<LevelPoint>(v, field, "missing point");
     }
     LevelPoint Point(const std::string& field) const { return Point(Field(field), field); }
-
-    const json& Array(const std::string& field) const {
-        const json& v = Field(field);
-        if (!v.is_array()) Fail(field, "a list is expected");
-        return v;
-    }
 
     std::vector<LevelPoint> Points(const std::string& field) const {
         std::vector<LevelPoint> out;
@@ -110,12 +77,6 @@ public:
             out.push_back(std::move(prop));
         }
         return out;
-    }
-
-    std::string Text(const std::string& field) const {
-        const json& v = Field(field);
-        if (!v.is_string()) Fail(field, "a text is expected");
-        return v.get<std::string>();
     }
 
     std::vector<std::string> Texts(const std::string& field) const {
@@ -168,16 +129,6 @@ public:
         return steps;
     }
 
-    double Number(const std::string& field) const {
-        const json& v = Field(field);
-        if (!v.is_number()) Fail(field, "a number is expected");
-        return v.get<double>();
-    }
-
-private:
-    const json& entry_;
-    const std::string& file_;
-    int level_;
 };
 
 LevelTableEntry ReadEntry(const json& j, const std::string& file, int level) {

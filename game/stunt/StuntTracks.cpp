@@ -7,6 +7,7 @@
 
 #include "engine/data/json.h"
 #include "engine/platform/paths.h"
+#include "game/shared/TableFields.h"
 #include "game/stunt/StuntLevels.h"
 
 namespace {
@@ -22,27 +23,10 @@ const std::map<std::string, PieceKind> Kinds{
     {"stunt_off", PieceKind::stunt_off}, {"finish", PieceKind::finish},
 };
 
-class Reader {
+class Reader : public TableFields<StuntTrackError> {
 public:
-    Reader(const json& object, std::string where) : object_(object), where_(std::move(where)) {}
+    Reader(const json& object, std::string where) : TableFields(object, where + ": "), where_(std::move(where)) {}
 
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw StuntTrackError(where_ + ": field \"" + field + "\": " + problem);
-    }
-
-    bool Has(const std::string& field) const { return object_.contains(field); }
-
-    const json& Field(const std::string& field) const {
-        auto it = object_.find(field);
-        if (it == object_.end()) Fail(field, "missing");
-        return *it;
-    }
-
-    double Number(const std::string& field) const {
-        const json& v = Field(field);
-        if (!v.is_number()) Fail(field, "a number is expected");
-        return v.get<double>();
-    }
     double Positive(const std::string& field) const {
         const double v = Number(field);
         if (!(v > 0)) Fail(field, "must be above 0, not " + std::to_string(v));
@@ -52,41 +36,16 @@ public:
         return Has(field) ? Number(field) : otherwise;
     }
 
-    std::string Text(const std::string& field) const {
-        const json& v = Field(field);
-        if (!v.is_string()) Fail(field, "a text is expected");
-        return v.get<std::string>();
-    }
-
-    engine::Vec3 Position(const json& v, const std::string& field) const {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-            Fail(field, "a position is three numbers [x, y, z]");
-        return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
-    }
+    using TableFields::Position;
     engine::Vec3 Position(const std::string& field) const { return Position(Field(field), field); }
 
     TrackPoint Point(const std::string& field) const {
-        const json& v = Field(field);
-        if (!v.is_object() || !v.contains("position")) Fail(field, "a point has a \"position\"");
-        TrackPoint p;
-        p.position = Position(v["position"], field);
-        if (v.contains("heading")) {
-            if (!v["heading"].is_number()) Fail(field, "the heading is a number of degrees");
-            p.heading = v["heading"].get<double>();
-        }
-        return p;
-    }
-
-    const json& Array(const std::string& field) const {
-        const json& v = Field(field);
-        if (!v.is_array()) Fail(field, "a list is expected");
-        return v;
+        return ReadPoint<TrackPoint>(Field(field), field, "a point has a \"position\"");
     }
 
     const std::string& where() const { return where_; }
 
 private:
-    const json& object_;
     std::string where_;
 };
 
