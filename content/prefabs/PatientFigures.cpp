@@ -100,13 +100,14 @@ const engine::MeshRef& standing_person_mesh(const Color& clothes) {
 namespace {
 
 // Each level's figure is made once and shared by every copy of it: the accident's, the
-// robot's and the ambulance's, in every run of the level.
-const engine::MeshRef& patient_mesh(int level) {
-    static engine::MeshRef meshes[kPatientCount];
-    engine::MeshRef& mesh = meshes[level];
+// robot's and the ambulance's, in every run of the level; a casualty who sits up has a
+// second figure for the accident.
+const engine::MeshRef& patient_mesh(int level, bool sitting) {
+    static engine::MeshRef meshes[kPatientCount][2];
+    engine::MeshRef& mesh = meshes[level][sitting];
     if (!mesh) {
         const AnimalLook* look = jungle_patient(level);
-        mesh = look ? animal_mesh(*look) : lying_person_mesh(level);
+        mesh = sitting ? sitting_person_mesh(level) : look ? animal_mesh(*look) : lying_person_mesh(level);
     }
     return mesh;
 }
@@ -117,14 +118,9 @@ engine::Object* patient_figure(const std::string& name, engine::Object* parent, 
     engine::Object* patient = engine::create_object(name, parent);
     engine::Object* figure = engine::create_object("Figure", patient);
     auto* drawn = figure->add_component<engine::MeshRenderer>();
-    Vec3 head{0, 0.3, 0.8};
-    if (place == PatientPlace::accident && sits_at_accident(level)) {
-        static const engine::MeshRef sitting = sitting_person_mesh(level);
-        drawn->mesh = sitting;
-        engine::create_object("LookTarget", patient)->transform().set_local_position({0, 0.94, -0.14});
-        return patient;
-    }
-    if (const AnimalLook* look = jungle_patient(level)) {
+    const bool sitting = place == PatientPlace::accident && sits_at_accident(level);
+    Vec3 head = sitting ? Vec3(0, 0.94, -0.14) : Vec3(0, 0.3, 0.8);
+    if (const AnimalLook* look = sitting ? nullptr : jungle_patient(level)) {
         // On its side: turned about its length, lowered so the flank rests on the ground and
         // shifted back under the origin.
         const double L = look->length, back = 0.3 + L * 0.25;
@@ -134,7 +130,7 @@ engine::Object* patient_figure(const std::string& name, engine::Object* parent, 
         figure->transform().set_local_position(offset);
         head = offset + side * Vec3(0, back + L * 0.15, L * 0.55);
     }
-    drawn->mesh = patient_mesh(level);
+    drawn->mesh = patient_mesh(level, sitting);
     engine::create_object("LookTarget", patient)->transform().set_local_position(head);
     return patient;
 }
