@@ -61,17 +61,26 @@ std::string describe(const std::filesystem::path& file) {
     throw StorageError(describe(file) + ": " + message);
 }
 
-void exec(sqlite3* db, const char* sql, const std::filesystem::path& file) {
+using RowCallback = int (*)(void*, int, char**, char**);
+
+// Runs `sql` with retries while the file is busy; `rows` (collected by `on_row`) starts afresh
+// on each try. Returns SQLite's code and, when it is not SQLITE_OK, the reason in `message`.
+int exec_rows(sqlite3* db, const char* sql, RowCallback on_row, std::string* rows, std::string& message) {
     char* error = nullptr;
     const int rc = with_backoff([&] {
         sqlite3_free(error);
         error = nullptr;
-        return sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        if (rows) rows->clear();
+        return sqlite3_exec(db, sql, on_row, rows, &error);
     });
-    if (rc == SQLITE_OK) return;
-    const std::string message = error ? error : sqlite3_errstr(rc);
+    if (rc != SQLITE_OK) message = error ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
-    fail(rc, message, file);
+    return rc;
+}
+
+void exec(sqlite3* db, const char* sql, const std::filesystem::path& file) {
+    std::string message;
+    if (const int rc = exec_rows(db, sql, nullptr, nullptr, message); rc != SQLITE_OK) fail(rc, message, file);
 }
 
 // PRAGMA quick_check reads every page; its one row is "ok" when the file is sound.
@@ -82,16 +91,9 @@ void check_integrity(sqlite3* db, const std::filesystem::path& file) {
         if (text.empty() && values[0]) text = values[0];
         return 0;
     };
-    char* error = nullptr;
-    const int rc = with_backoff([&] {
-        sqlite3_free(error);
-        error = nullptr;
-        verdict.clear();
-        return sqlite3_exec(db, "PRAGMA quick_check", first_row, &verdict, &error);
-    });
-    const std::string message = error ? error : sqlite3_errstr(rc);
-    sqlite3_free(error);
-    if (rc != SQLITE_OK) fail(rc, message, file);
+    std::string message;
+    if (const int rc = exec_rows(db, "PRAGMA quick_check", first_row, &verdict, message); rc != SQLITE_OK)
+        fail(rc, message, file);
     if (verdict != "ok") throw DamagedFile(verdict);
 }
 
@@ -104,17 +106,11 @@ void check_schema(sqlite3* db) {
         text += std::string(values[0] ? values[0] : "") + ";";
         return 0;
     };
-    char* error = nullptr;
-    const int rc = with_backoff([&] {
-        sqlite3_free(error);
-        error = nullptr;
-        found.clear();
-        return sqlite3_exec(db,
-                            "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' "
-                            "UNION ALL SELECT 'column ' || name || ' ' || pk FROM pragma_table_info('prefs')",
-                            rows, &found, &error);
-    });
-    sqlite3_free(error);
+    std::string message;
+    const int rc = exec_rows(db,
+                             "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' "
+                             "UNION ALL SELECT 'column ' || name || ' ' || pk FROM pragma_table_info('prefs')",
+                             rows, &found, message);
     if (rc != SQLITE_OK) return;  // the statements that follow report it
     const bool empty = found.empty();
     const bool ours = found == "table prefs;column key 1;column value 0;";
