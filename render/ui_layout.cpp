@@ -70,9 +70,18 @@ engine::Vec2 to_reference(double window_x, double window_y, const Viewport& view
 }
 
 std::vector<engine::UiElement*> ui_draw_order(const engine::World& world) {
+    // Only the trees holding a live element are walked, not the whole scene under the others.
+    std::vector<const engine::Object*> roots;
+    for (const engine::UiElement* e : world.live_components<engine::UiElement>()) {
+        const engine::Object* root = &e->object();
+        while (root->parent()) root = root->parent();
+        roots.push_back(root);
+    }
+    std::sort(roots.begin(), roots.end());
     std::vector<engine::UiElement*> out;
+    if (roots.empty()) return out;
     for (const engine::Object* o : world.objects())
-        if (!o->parent()) collect(*o, out);
+        if (!o->parent() && std::binary_search(roots.begin(), roots.end(), o)) collect(*o, out);
     return out;
 }
 

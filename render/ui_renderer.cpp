@@ -292,8 +292,7 @@ void UiRenderer::draw_raw_image(const engine::RawImage& image, const ScreenRect&
 }
 
 void UiRenderer::draw_minimaps(const engine::World& world, const Viewport& viewport) {
-    for (const engine::Minimap* map : world.find_objects_of_type<engine::Minimap>()) {
-        if (!map->is_live()) continue;
+    for (const engine::Minimap* map : world.live_components<engine::Minimap>()) {
         ScreenRect r;
         if (const auto* frame = map->get_component<engine::UiElement>()) {
             r = screen_rect(*frame, viewport);

@@ -143,6 +143,8 @@ Object* World::create_object(std::string name, Transform* parent) {
         o->transform_.touch();
         parent->children_.push_back(&o->transform_);
         o->active_in_hierarchy_ = parent->object().active_in_hierarchy_;
+        // It goes with a parent on its way out; left unmarked, it would outlive its memory.
+        if (parent->object().destroying_) mark_destroying(o);
     } else {
         o->scene_id_ = build_depth_ > 0 && building_scene_ ? building_scene_ : active_scene_.id;
     }
@@ -272,10 +274,44 @@ void World::update_hook_lists(Component* c) {
     }
 }
 
+bool World::listed_before(const Component* a, const Component* b) {
+    const uint64_t oa = a->object_->order_, ob = b->object_->order_;
+    return oa != ob ? oa < ob : a->order_ < b->order_;
+}
+
+const std::vector<Component*>& World::live_list(std::type_index type, bool (*is)(const Component*)) const {
+    for (const LiveList& list : live_lists_)
+        if (list.type == type) return list.items;
+    LiveList list{type, is, {}};
+    for (Component* c : components_)
+        if (c->live_ && !c->destroying_ && is(c)) list.items.push_back(c);
+    std::sort(list.items.begin(), list.items.end(), listed_before);
+    live_lists_.push_back(std::move(list));
+    return live_lists_.back().items;
+}
+
+void World::update_live_lists(Component* c) {
+    for (LiveList& list : live_lists_) {
+        if (!list.is(c)) continue;
+        const auto at = std::lower_bound(list.items.begin(), list.items.end(), c, listed_before);
+        const bool listed = at != list.items.end() && *at == c;
+        if (c->live_ && !listed)
+            list.items.insert(at, c);
+        else if (!c->live_ && listed)
+            list.items.erase(at);
+    }
+}
+
 void World::component_attached(Component* c) {
     register_entity(c);
     c->order_ = next_component_order_++;
     components_.push_back(c);
+    if (c->object_->destroying_) {
+        // Added to an object on its way out: gone with it, without a hook.
+        c->destroying_ = true;
+        ++slots_[c->slot_].generation;
+        return;
+    }
     if (build_depth_ > 0) {
         c->awaiting_build_ = true;
         build_queue_.push_back(c);
@@ -316,6 +352,7 @@ void World::refresh(Component* c) {
     c->live_ = live;
     ++participation_changes_;
     update_hook_lists(c);
+    update_live_lists(c);
     if (live)
         guard(c, "on_enable", [c] { c->on_enable(); });
     else
@@ -601,6 +638,7 @@ void World::sweep() {
         drop_destroying(updaters_.items);
         drop_destroying(fixed_updaters_.items);
         drop_destroying(late_updaters_.items);
+        for (LiveList& list : live_lists_) drop_destroying(list.items);
         drop_destroying(to_start_);
         drop_destroying(build_queue_);
         drop_destroying(objects_);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +103,20 @@ public:
         for (Object* o : objects_)
             if (o->active_in_hierarchy() && !o->is_destroying())
                 for (T* t : o->get_components<T>()) out.push_back(t);
+        return out;
+    }
+
+    // The live components of type T (enabled, on an active object, not being destroyed) in
+    // the order of objects(). Kept as components come, go and switch on or off, from the
+    // first ask on, so a per-frame ask walks no world.
+    template <typename T>
+    std::vector<T*> live_components() const {
+        const std::vector<Component*>& items =
+            live_list(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+        std::vector<T*> out;
+        out.reserve(items.size());
+        for (Component* c : items)
+            if (!c->is_destroying()) out.push_back(static_cast<T*>(c));
         return out;
     }
 
@@ -244,6 +259,16 @@ private:
         void remove(Component* c);
         std::vector<Component*>::iterator place_of(const Component* c);
     };
+    struct LiveList {
+        std::type_index type;
+        bool (*is)(const Component*);
+        std::vector<Component*> items;  // by object, then by attachment
+    };
+    mutable std::vector<LiveList> live_lists_;  // a few types
+    const std::vector<Component*>& live_list(std::type_index type, bool (*is)(const Component*)) const;
+    void update_live_lists(Component* c);
+    // Where a component stands in the order of objects() and their components.
+    static bool listed_before(const Component* a, const Component* b);
     HookList updaters_{&Component::wants_update_}, fixed_updaters_{&Component::wants_fixed_update_},
         late_updaters_{&Component::wants_late_update_};
     void update_hook_lists(Component* c);

@@ -15,10 +15,8 @@ uint64_t g_enable_counter = 0;
 void Camera::on_enable() { enabled_order_ = ++g_enable_counter; }
 
 std::vector<Camera*> Camera::drawing_order() {
-    std::vector<Camera*> out;
-    if (!World::has_current()) return out;
-    for (Camera* c : World::current().find_objects_of_type<Camera>())
-        if (c->is_live()) out.push_back(c);
+    if (!World::has_current()) return {};
+    std::vector<Camera*> out = World::current().live_components<Camera>();
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->enabled_order_ < b->enabled_order_;

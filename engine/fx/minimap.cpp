@@ -36,8 +36,7 @@ std::vector<MinimapIcon> Minimap::icons() const {
     if (!World::has_current()) return out;
     Object* centre = target.get();
     const double map_turn = rotate_with_target && centre ? heading_of(centre->transform()) : 0;
-    for (MinimapMarker* m : World::current().find_objects_of_type<MinimapMarker>()) {
-        if (!m->is_live()) continue;
+    for (MinimapMarker* m : World::current().live_components<MinimapMarker>()) {
         const Vec2 p = to_map(m->transform().position());
         if (std::abs(p.x) > 1 || std::abs(p.y) > 1) continue;
         const double turn = m->rotate_with_object ? heading_of(m->transform()) - map_turn : 0;

@@ -1,6 +1,8 @@
 // The order of hooks, pinned once with a probe component that records each call.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/test_world.h"
 
 using namespace engine;
@@ -229,6 +231,82 @@ TEST_F(LifecycleTest, ObjectsByNameFollowRenamesAndDestruction) {
     world.step(0.001);
     EXPECT_EQ(world.objects_named("Panel"), (List{first}));
     EXPECT_TRUE(world.objects_named("Nobody").empty());
+}
+
+// What is added to an object marked for destruction goes with it: nothing of it is found,
+// runs or outlives the sweep.
+TEST_F(LifecycleTest, WhatIsAddedToADoomedObjectGoesWithIt) {
+    Object* o = create_object("o");
+    destroy(o);
+    Object* child = create_object("child", o);
+    Ref<Component> on_doomed(o->add_component<Probe>()), on_child(child->add_component<Counter>());
+    EXPECT_TRUE(child->is_destroying());
+    EXPECT_EQ(on_doomed.get(), nullptr);
+    EXPECT_EQ(on_child.get(), nullptr);
+    EXPECT_TRUE(g_calls.empty()) << "no awake, no enable";
+    frames(2);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(world.objects().empty());
+}
+
+class LaterCounter : public Counter {};
+
+// The live list of a type is what a walk over the world finds live, in the same order, through
+// every kind of change: a component added to an older object, switched off and on, its parent
+// switched off, destroyed (marked, then swept), components built in a batch, and a subclass.
+TEST_F(LifecycleTest, LiveComponentsAreWhatAWalkFindsLive) {
+    const auto walk = [this] {
+        std::vector<Counter*> out;
+        for (Counter* c : world.find_objects_of_type<Counter>())
+            if (c->is_live()) out.push_back(c);
+        return out;
+    };
+    std::vector<Object*> objects;
+    std::vector<Ref<Component>> made;
+    std::mt19937 random(7);
+    const auto pick = [&random](size_t n) { return size_t(random() % n); };
+    for (int i = 0; i < 4; ++i) objects.emplace_back(create_object("o"))->add_component<Counter>();
+    EXPECT_EQ(world.live_components<Counter>(), walk()) << "the first ask finds those already live";
+    for (int step = 0; step < 400; ++step) {
+        Object* o = objects[pick(objects.size())];
+        const size_t op = pick(8);
+        switch (op) {
+            case 0:
+                objects.push_back(create_object("child", pick(2) ? o : nullptr));
+                break;
+            case 1:
+                made.emplace_back(pick(2) ? o->add_component<Counter>() : o->add_component<LaterCounter>());
+                break;
+            case 2:
+                o->set_active(!o->active_self());
+                break;
+            case 3:
+                if (Component* c = made.empty() ? nullptr : made[pick(made.size())].get())
+                    c->set_enabled(!c->is_enabled());
+                break;
+            case 4:
+                if (Component* c = made.empty() ? nullptr : made[pick(made.size())].get()) destroy(c);
+                break;
+            case 5:
+                if (pick(4) == 0 && objects.size() > 2) destroy(o);
+                break;
+            case 6: {
+                world.begin_build();
+                Object* built = create_object("built", o);
+                made.emplace_back(built->add_component<Counter>());
+                objects.push_back(built);
+                EXPECT_EQ(world.live_components<Counter>(), walk()) << "inside a batch, step " << step;
+                world.end_build();
+                break;
+            }
+            default:
+                world.step(1.0 / 60);
+                std::erase_if(objects, [](const Object* x) { return x->is_destroying(); });
+                if (objects.empty()) objects.push_back(create_object("o"));
+        }
+        ASSERT_EQ(world.live_components<Counter>(), walk()) << "step " << step;
+    }
+    EXPECT_GT(walk().size(), 5u);
 }
 
 }  // namespace
