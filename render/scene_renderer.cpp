@@ -727,7 +727,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, window_target.framebuffer);
         gl::BlitFramebuffer(0, 0, target.width, target.height, window_target.x, window_target.y,
                             window_target.x + window_target.width, window_target.y + window_target.height,
-                            GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                            GL_COLOR_BUFFER_BIT, preset.smooth_upscale ? GL_LINEAR : GL_NEAREST);
         gl::BindFramebuffer(GL_FRAMEBUFFER, window_target.framebuffer);
         gl::Viewport(window_target.x, window_target.y, window_target.width, window_target.height);
     }
