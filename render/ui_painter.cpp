@@ -69,6 +69,35 @@ std::vector<float> quad(const ScreenRect& r, float u0 = 0, float v0 = 0, float u
     return {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1, x0, y0, u0, v0, x1, y1, u1, v1, x0, y1, u0, v1};
 }
 
+// Triangles of (x, y, u, v) covering the pixels a ring filling `r` can colour: a band from
+// inside its inner rim's antialiased edge to outside its outer rim. The shape's coordinate runs
+// over `r` as on a quad, so each pixel gets the same colour, and a thin ring costs its own
+// pixels instead of its whole square. A ring too thick for a hole is the quad.
+std::vector<float> ring(const ScreenRect& r, double inner) {
+    using std::numbers::pi;
+    const double small = std::min(r.width, r.height) / 2, large = std::max(r.width, r.height) / 2;
+    // Radii where the rim is 1: the hole stays inside the inner rim by its antialiasing (up
+    // to √2 pixels) and a pixel.
+    const double hole = inner - (std::numbers::sqrt2 + 1) / small;
+    if (hole <= 0) return quad(r);
+    // Enough sides that the band strays less than half a pixel outside the rim, which it
+    // clears by a pixel.
+    const int sides = std::clamp(int(std::ceil(pi / std::acos(std::max(0.0, 1 - 0.5 / large)))), 8, 128);
+    const double step = 2 * pi / sides;
+    const double outer = (1 + 1 / small) / std::cos(step / 2);
+    std::vector<float> v;
+    v.reserve(size_t(sides) * 24);
+    const auto corner = [&](double d, int i) {
+        const double u = 0.5 + 0.5 * d * std::cos(i * step), w = 0.5 + 0.5 * d * std::sin(i * step);
+        v.insert(v.end(), {float(r.x + u * r.width), float(r.y + w * r.height), float(u), float(w)});
+    };
+    for (int i = 0; i < sides; ++i) {
+        corner(outer, i), corner(outer, i + 1), corner(hole, i + 1);
+        corner(outer, i), corner(hole, i + 1), corner(hole, i);
+    }
+    return v;
+}
+
 }  // namespace
 
 UiPainter::UiPainter(const Font& font) : font_(font) {
@@ -167,7 +196,8 @@ void UiPainter::rounded(const ScreenRect& r, double radius, const engine::Color&
 void UiPainter::ellipse(const ScreenRect& r, const engine::Color& c, double inner) {
     Shape shape;
     shape.inner = float(inner);
-    draw(quad(r), r, disc, c, 0, shape);
+    // A filled disc is most of its square: the quad costs less than a polygon's many edges.
+    draw(inner > 0 ? ring(r, inner) : quad(r), r, disc, c, 0, shape);
 }
 
 void UiPainter::texture(const ScreenRect& r, GLuint texture, const engine::Color& tint) {

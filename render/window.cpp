@@ -136,8 +136,14 @@ FrameStats Window::draw() {
     const GLuint target = frame_.fbo;  // 0, the back buffer, when shown
     gl::BindFramebuffer(GL_FRAMEBUFFER, target);
     gl::Viewport(0, 0, width_, height_);
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The 3D pass paints every pixel of its area; the bars beside it and a frame without a
+    // world are cleared here.
+    const bool world_fills = engine::World::has_current() && vp.x == 0 && vp.y == 0 && vp.width == width_ &&
+                             vp.height == height_;
+    if (!world_fills) {
+        gl::ClearColor(0, 0, 0, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (engine::World::has_current()) {
         const engine::World& world = engine::world();
         // GL counts rows from the bottom.

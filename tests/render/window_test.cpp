@@ -20,6 +20,7 @@
 #include "engine/fx/minimap_marker.h"
 #include "engine/fx/particle_system.h"
 #include "engine/fx/render_settings.h"
+#include "engine/platform/bridge.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image_decoder.h"
@@ -95,6 +96,34 @@ TEST_F(WindowTest, TheUiKeepsItsPhoneLayoutInASquareWindow) {
     EXPECT_TRUE(near(at(200, 5), {0, 0, 0}, 0));
     EXPECT_TRUE(near(at(200, 395), {0, 0, 0}, 0));
     EXPECT_TRUE(near(at(200, 200), rgb_of(engine::Camera().background), 2));
+}
+
+TEST_F(WindowTest, EachFrameRepaintsTheWholeViewWithoutAClearOfItsOwn) {
+    // A red panel over the whole screen, then gone: nothing of it may stay, with or without a
+    // camera and a sky, at full and at lowered resolution.
+    engine::Object* canvas = engine::create_object("Canvas");
+    auto* panel = engine::create_object("Red", canvas)->add_component<engine::Image>();
+    panel->rect = {{0, 0}, {1920, 1080}};
+    panel->color = {1, 0, 0, 1};
+    engine::Camera* camera = camera_at({0, 1, 0}, {0, 1, 10});
+    const auto red_pixels = [this] {
+        int n = 0;
+        for (int y = 0; y < window_->height(); ++y)
+            for (int x = 0; x < window_->width(); ++x) n += at(x, y).r > 200 && at(x, y).g < 60;
+        return n;
+    };
+    for (int quality : {0, 3})
+        for (int setup = 0; setup < 3; ++setup) {
+            engine::set_quality_level(quality);
+            camera->set_enabled(setup > 0);
+            engine::render_settings().skybox = setup == 2 ? engine::make_material("Sky", "Skybox/Procedural") : nullptr;
+            panel->object().set_active(true);
+            frames(1);
+            ASSERT_EQ(red_pixels(), window_->width() * window_->height());
+            panel->object().set_active(false);
+            frames(1);
+            EXPECT_EQ(red_pixels(), 0) << "quality " << quality << ", setup " << setup;
+        }
 }
 
 TEST_F(WindowTest, MeshesAreLitShadowedAndCutAtTheFarClip) {
