@@ -3,9 +3,9 @@
 #include "render/scene_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -258,26 +258,30 @@ glm::mat4 model_matrix(const engine::Transform& t) {
 
 }  // namespace
 
-struct SceneRenderer::Item {
+// What the meshes of one instanced draw share. The lit pass shades each kind with only the
+// work it needs: no shadow lookups outside the sun's shadowed box, no loop over lights that
+// cannot reach it. Ordered so that the draws of one lit program follow each other.
+struct SceneRenderer::Kind {
+    bool shadowed;    // inside the sun's shadowed box
+    uint8_t lights;   // bit i: point light i reaches it
     int mesh;
     bool opaque;
     bool casts_shadow;
-    bool culled;  // shows its outside only: closed, and not mirrored
-    bool lit_by_points;  // within reach of a point or spot light
+    bool culled;      // shows its outside only: closed, and not mirrored
+    auto operator<=>(const Kind&) const = default;
+};
+
+struct SceneRenderer::Item {
+    Kind kind;
     glm::mat4 model;
     glm::vec3 center;
     float radius;
     glm::vec4 color;
 };
 
-// One instanced draw: items [first, first + count) share a mesh, opacity, shadow casting, face
-// culling and whether point lights reach them.
+// One instanced draw: items [first, first + count), all of one kind.
 struct SceneRenderer::Run {
-    int mesh;
-    bool opaque;
-    bool casts_shadow;
-    bool culled;
-    bool lit_by_points;
+    Kind kind;
     size_t first;
     size_t count;
 };
@@ -430,18 +434,11 @@ void SceneRenderer::draw_sky(const glm::mat4& inverse_view_proj, const glm::vec3
 }
 
 std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& items, std::vector<float>& instances) {
-    // Opaque first, see-through after, each grouped by mesh.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::tie(b.opaque, a.mesh, a.casts_shadow, a.culled, a.lit_by_points) <
-               std::tie(a.opaque, b.mesh, b.casts_shadow, b.culled, b.lit_by_points);
-    });
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.kind < b.kind; });
     std::vector<Run> runs;
     size_t index = instances.size() / kInstanceFloats;
     for (const Item& item : items) {
-        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().opaque != item.opaque ||
-            runs.back().casts_shadow != item.casts_shadow || runs.back().culled != item.culled ||
-            runs.back().lit_by_points != item.lit_by_points)
-            runs.push_back({item.mesh, item.opaque, item.casts_shadow, item.culled, item.lit_by_points, index, 0});
+        if (runs.empty() || runs.back().kind != item.kind) runs.push_back({item.kind, index, 0});
         ++runs.back().count;
         ++index;
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -452,29 +449,29 @@ std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& item
     return runs;
 }
 
-void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque, PointLit lit) {
-    for (const Run& run : runs) {
-        if (shadow_pass ? !run.casts_shadow : run.opaque != opaque) continue;
-        if (lit != PointLit::any && run.lit_by_points != (lit == PointLit::reached)) continue;
-        // See-through meshes show their far side through the near one.
-        if (run.culled && opaque)
-            gl::Enable(GL_CULL_FACE);
-        else
-            gl::Disable(GL_CULL_FACE);
-        const GpuMesh& m = gpu_mesh(run.mesh);
-        gl::BindVertexArray(m.vao);
-        gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-        // Model columns at 2-5, normal matrix columns at 6-8, colour at 9.
-        const size_t base = run.first * kInstanceFloats * sizeof(float);
-        const GLsizei stride = kInstanceFloats * sizeof(float);
-        for (int c = 0; c < 4; ++c)
-            gl::VertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
-        for (int c = 0; c < 3; ++c)
-            gl::VertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
-        gl::VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 25 * sizeof(float)));
-        gl::DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
-    }
+void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass) {
+    for (const Run& run : runs) draw_run(run, shadow_pass);
+}
+
+void SceneRenderer::draw_run(const Run& run, bool shadow_pass) {
+    // See-through meshes show their far side through the near one.
+    if (run.kind.culled && (shadow_pass || run.kind.opaque))
+        gl::Enable(GL_CULL_FACE);
+    else
+        gl::Disable(GL_CULL_FACE);
+    const GpuMesh& m = gpu_mesh(run.kind.mesh);
+    gl::BindVertexArray(m.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    // Model columns at 2-5, normal matrix columns at 6-8, colour at 9.
+    const size_t base = run.first * kInstanceFloats * sizeof(float);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (int c = 0; c < 4; ++c)
+        gl::VertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+    for (int c = 0; c < 3; ++c)
+        gl::VertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
+    gl::VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 25 * sizeof(float)));
+    gl::DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
 }
 
 SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& window_target) {
@@ -555,8 +552,16 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     points.resize(std::min(points.size(), std::min(kMaxPointLights, size_t(preset.lights))));
     stats.lights = static_cast<int>(points.size());
 
+    glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights], point_dir[kMaxPointLights];
+    for (size_t i = 0; i < points.size(); ++i) {
+        point_pos[i] = to_vec3(points[i]->transform().position());
+        point_color[i] = rgb(points[i]->color, points[i]->intensity);
+        point_dir[i] = glm::normalize(to_vec3(points[i]->transform().forward()));
+    }
+
     const bool shadows = preset.shadow_map_size > 0;
     const glm::mat4 light_view_proj = sun_view_proj(eye + forward * (kShadowExtent * 0.6f), sun_dir);
+    const float texel = shadows ? 2 * kShadowExtent / float(preset.shadow_map_size) : 0.0f;
     if (shadows) still_casters_.begin_frame();
 
     // What each view sees: the camera its frustum, the sun its shadowed box (casters only).
@@ -581,12 +586,15 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         const bool culled = (r->mesh || r->primitive != engine::Primitive::plane) &&
                             glm::determinant(glm::mat3(model)) > 0;
         const glm::vec3 center(model * glm::vec4(middle, 1));
-        const bool lit_by_points = std::any_of(points.begin(), points.end(), [&](const engine::Light* l) {
-            return glm::length(to_vec3(l->transform().position()) - center) < radius + float(l->range);
-        });
-        const Item item{mesh, c.w >= 1, r->cast_shadows, culled, lit_by_points, model, center, radius, c};
+        uint8_t lights = 0;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (glm::length(point_pos[i] - center) < radius + float(points[i]->range)) lights |= uint8_t(1u << i);
+        // Outside the sun's box a shadow lookup always finds light; the margin covers the
+        // lookup's step off the surface.
+        const bool in_sun_box = shadows && sun_view.sees(center, radius + 2 * texel);
+        const Item item{{in_sun_box, lights, mesh, c.w >= 1, r->cast_shadows, culled}, model, center, radius, c};
         if (camera_view.sees(item.center, item.radius)) seen.push_back(item);
-        if (shadows && item.casts_shadow && sun_view.sees(item.center, item.radius)) {
+        if (in_sun_box && r->cast_shadows) {
             // A run-time mesh by its own address: its id may pass to a later one.
             const void* shape = r->mesh ? static_cast<const void*>(r->mesh.get()) : &meshes_[mesh];
             (still_casters_.still(r, shape, model) ? still : moving).push_back(item);
@@ -622,7 +630,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         if (redraw_still) {
             gl::BindFramebuffer(GL_FRAMEBUFFER, still_map_.fbo);
             gl::Clear(GL_DEPTH_BUFFER_BIT);
-            draw_runs(still_runs, true, true);
+            draw_runs(still_runs, true);
         }
         shadow_map = still_map_.texture;
         if (!moving_runs.empty()) {
@@ -630,7 +638,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
             gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_map_.fbo);
             gl::BlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
             gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_map_.fbo);
-            draw_runs(moving_runs, true, true);
+            draw_runs(moving_runs, true);
             shadow_map = shadow_map_.texture;
         }
         gl::CullFace(GL_BACK);
@@ -642,22 +650,17 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     gl::Viewport(target.x, target.y, target.width, target.height);
     gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     depth_->set("view_proj", view_proj);
-    draw_runs(runs, false, true);
+    for (const Run& run : runs)
+        if (run.kind.opaque) draw_run(run, false);
     gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     // Lit pass.
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
-    // Meshes no point light reaches are shaded without the light loop.
-    auto& programs = lit_[taps_index(shadows ? preset.shadow_taps : 0)];
-    const float texel = shadows ? 2 * kShadowExtent / float(preset.shadow_map_size) : 0.0f;
-    glm::vec3 point_pos[kMaxPointLights], point_color[kMaxPointLights], point_dir[kMaxPointLights];
-    for (size_t i = 0; i < points.size(); ++i) {
-        point_pos[i] = to_vec3(points[i]->transform().position());
-        point_color[i] = rgb(points[i]->color, points[i]->intensity);
-        point_dir[i] = glm::normalize(to_vec3(points[i]->transform().forward()));
-    }
-    const auto use_lit = [&](Shader& lit, size_t lights) {
+    // Each kind's program: shadow lookups only inside the sun's box, and a loop over only the
+    // lights that reach it.
+    const auto use_lit = [&](const Kind& kind) {
+        Shader& lit = *lit_[kind.shadowed ? taps_index(preset.shadow_taps) : 0][std::popcount(kind.lights)];
         lit.use();
         lit.set("view_proj", view_proj);
         lit.set("light_view_proj", light_view_proj);
@@ -671,25 +674,41 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         // With a sky the distance fades into its horizon, else into the camera's background.
         lit.set("fog_color", sky ? horizon : rgb(background));
         lit.set("shadow_map", 0);
-        if (lights == 0) return;
-        for (size_t i = 0; i < lights; ++i) {
-            const std::string index = "[" + std::to_string(i) + "]";
+        // The reaching lights in the frame's order, so they add up as they would with all.
+        glm::vec3 pos[kMaxPointLights], color[kMaxPointLights], dir[kMaxPointLights];
+        int n = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (!(kind.lights & (1u << i))) continue;
+            const std::string index = "[" + std::to_string(n) + "]";
             lit.set(("point_range" + index).c_str(), float(std::max(points[i]->range, 0.01)));
             const bool spot = points[i]->type == engine::LightType::spot;
             lit.set(("point_cone" + index).c_str(),
                     spot ? float(std::cos(glm::radians(std::clamp(points[i]->spot_angle, 1.0, 179.0) / 2))) : -2.0f);
+            pos[n] = point_pos[i];
+            color[n] = point_color[i];
+            dir[n] = point_dir[i];
+            ++n;
         }
-        lit.set_array("point_pos", point_pos, static_cast<int>(lights));
-        lit.set_array("point_color", point_color, static_cast<int>(lights));
-        lit.set_array("point_dir", point_dir, static_cast<int>(lights));
+        if (n == 0) return;
+        lit.set_array("point_pos", pos, n);
+        lit.set_array("point_color", color, n);
+        lit.set_array("point_dir", dir, n);
+    };
+    // The opaque or see-through runs, switching programs only between kinds that differ in
+    // shadowing or lights.
+    const auto draw_lit = [&](bool opaque) {
+        const Kind* in_use = nullptr;
+        for (const Run& run : runs) {
+            if (run.kind.opaque != opaque) continue;
+            if (!in_use || in_use->shadowed != run.kind.shadowed || in_use->lights != run.kind.lights)
+                use_lit(run.kind);
+            in_use = &run.kind;
+            draw_run(run, false);
+        }
     };
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map);
-    use_lit(*programs[0], 0);
-    draw_runs(runs, false, true, PointLit::unreached);
-    Shader& lit = *programs[points.size()];
-    use_lit(lit, points.size());
-    draw_runs(runs, false, true, PointLit::reached);
+    draw_lit(true);
     gl::Disable(GL_CULL_FACE);
 
     // The sky fills what the opaque meshes left at the far plane.
@@ -698,8 +717,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     gl::DepthFunc(GL_LESS);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    lit.use();
-    draw_runs(runs, false, false);
+    draw_lit(false);
     stats.particles = draw_particles(systems, view_proj, to_vec3(ct.right()), up, preset.particle_share);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
@@ -709,7 +727,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, window_target.framebuffer);
         gl::BlitFramebuffer(0, 0, target.width, target.height, window_target.x, window_target.y,
                             window_target.x + window_target.width, window_target.y + window_target.height,
-                            GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                            GL_COLOR_BUFFER_BIT, preset.smooth_upscale ? GL_LINEAR : GL_NEAREST);
         gl::BindFramebuffer(GL_FRAMEBUFFER, window_target.framebuffer);
         gl::Viewport(window_target.x, window_target.y, window_target.width, window_target.height);
     }

@@ -59,16 +59,16 @@ private:
         GpuMesh gpu;
         int id;
     };
+    struct Kind;
     struct Item;
     struct Run;
     // Per instance: model matrix, normal matrix, colour.
     static constexpr int kInstanceFloats = 16 + 9 + 4;
     // Sorts `items` into runs and appends their instance data.
     static std::vector<Run> make_runs(std::vector<Item>& items, std::vector<float>& instances);
-    enum class PointLit { any, reached, unreached };
-    // The shadow pass draws every shadow caster; the lit pass the opaque or see-through runs,
-    // those that point lights reach or those they do not.
-    void draw_runs(const std::vector<Run>& runs, bool shadow_pass, bool opaque, PointLit lit = PointLit::any);
+    // One run's instanced draw; the shadow pass culls as for closed opaque meshes.
+    void draw_run(const Run& run, bool shadow_pass);
+    void draw_runs(const std::vector<Run>& runs, bool shadow_pass);
     int draw_particles(const std::vector<const engine::ParticleSystem*>& systems, const glm::mat4& view_proj,
                        const glm::vec3& right, const glm::vec3& up, float share);
     struct DepthMap {

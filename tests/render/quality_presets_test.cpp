@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/fx/camera.h"
 #include "engine/fx/light.h"
@@ -73,6 +74,26 @@ TEST_F(WindowTest, EachLevelDrawsItsShareOfLightsParticlesAndDistance) {
         const Rgb far = at(320, 180);
         EXPECT_EQ(far.r > far.b + 40, c.far_box) << far.r << " " << far.g << " " << far.b;
     }
+}
+
+TEST_F(WindowTest, TheLowestLevelDoublesItsHalfSizePixels) {
+    camera_at({0, 2, -6}, {0, 0, 0});
+    shape(engine::Primitive::sphere, {0, 0, 0}, {1, 0.2, 0.2, 1})->transform().set_local_scale({3, 3, 3});
+    engine::set_quality_level(0);
+    frames(1);
+    // Every 2x2 block of the window shows one pixel of the half-size frame, the sphere's
+    // edge included: no filtered in-between colours.
+    int edge_blocks = 0;
+    for (int y = 0; y < 360; y += 2)
+        for (int x = 0; x < 640; x += 2) {
+            const Rgb p = at(x, y);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+                const Rgb q = at(x + dx, y + dy);
+                ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << x << "," << y;
+            }
+            if (x > 0 && at(x - 1, y).r != p.r) ++edge_blocks;
+        }
+    EXPECT_GT(edge_blocks, 20);
 }
 
 TEST_F(WindowTest, FogThickensTowardsTheFarClip) {
