@@ -69,6 +69,27 @@ std::vector<float> quad(const ScreenRect& r, float u0 = 0, float v0 = 0, float u
     return {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1, x0, y0, u0, v0, x1, y1, u1, v1, x0, y1, u0, v1};
 }
 
+// Triangles of (x, y, u, v) over a rect less a hole in it, with the rect's coordinates.
+std::vector<float> quad_around(const ScreenRect& r, const ScreenRect& hole) {
+    const double x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    const double hx0 = std::max(hole.x, x0), hy0 = std::max(hole.y, y0);
+    const double hx1 = std::min(hole.x + hole.width, x1), hy1 = std::min(hole.y + hole.height, y1);
+    if (hx1 <= hx0 || hy1 <= hy0) return quad(r);
+    std::vector<float> v;
+    v.reserve(4 * 24);
+    const auto part = [&](double a0, double b0, double a1, double b1) {
+        const float u0 = float((a0 - x0) / r.width), v0 = float((b0 - y0) / r.height);
+        const float u1 = float((a1 - x0) / r.width), v1 = float((b1 - y0) / r.height);
+        const float p0 = float(a0), q0 = float(b0), p1 = float(a1), q1 = float(b1);
+        v.insert(v.end(), {p0, q0, u0, v0, p1, q0, u1, v0, p1, q1, u1, v1, p0, q0, u0, v0, p1, q1, u1, v1, p0, q1, u0, v1});
+    };
+    part(x0, y0, x1, hy0);
+    part(x0, hy1, x1, y1);
+    part(x0, hy0, hx0, hy1);
+    part(hx1, hy0, x1, hy1);
+    return v;
+}
+
 // Triangles of (x, y, u, v) covering the pixels a ring filling `r` can colour: a band from
 // inside its inner rim's antialiased edge to outside its outer rim. The shape's coordinate runs
 // over `r` as on a quad, so each pixel gets the same colour, and a thin ring costs its own
@@ -181,7 +202,14 @@ void UiPainter::draw(std::vector<float> vertices, const ScreenRect& pivot, Mode 
 
 void UiPainter::rect(const ScreenRect& r, const engine::Color& c) { draw(quad(r), r, flat, c, 0, {}); }
 
-void UiPainter::rounded(const ScreenRect& r, double radius, const engine::Color& c, double soft, double shine) {
+ScreenRect UiPainter::solid_core(const ScreenRect& r, double radius) {
+    // Inside the corners' arcs, and a pixel and a half inside the antialiased edge.
+    const double inset = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2) * (1 - std::numbers::sqrt2 / 2) + 1.5;
+    return {r.x + inset, r.y + inset, std::max(0.0, r.width - 2 * inset), std::max(0.0, r.height - 2 * inset)};
+}
+
+void UiPainter::rounded(const ScreenRect& r, double radius, const engine::Color& c, double soft, double shine,
+                        const ScreenRect& hidden) {
     const double margin = soft + 1;
     const ScreenRect grown{r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin, r.degrees};
     Shape shape;
@@ -190,7 +218,7 @@ void UiPainter::rounded(const ScreenRect& r, double radius, const engine::Color&
     shape.radius = float(std::clamp(radius, 0.0, std::min(r.width, r.height) / 2));
     shape.soft = float(soft);
     shape.shine = float(shine);
-    draw(quad(grown), r, rounded_box, c, 0, shape);
+    draw(r.degrees == 0 ? quad_around(grown, hidden) : quad(grown), r, rounded_box, c, 0, shape);
 }
 
 void UiPainter::ellipse(const ScreenRect& r, const engine::Color& c, double inner) {

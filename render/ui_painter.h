@@ -27,7 +27,12 @@ public:
     void rect(const ScreenRect& r, const engine::Color& c);
     // A rect with corners rounded by `radius` pixels; `soft` > 0 blurs its edge over that many
     // pixels each way (drop shadows); `shine` > 0 lightens the top and darkens the bottom.
-    void rounded(const ScreenRect& r, double radius, const engine::Color& c, double soft = 0, double shine = 0);
+    // Pixels inside `hidden` are left out, as an opaque shape drawn next paints them anyway
+    // (kept for a turned rect).
+    void rounded(const ScreenRect& r, double radius, const engine::Color& c, double soft = 0, double shine = 0,
+                 const ScreenRect& hidden = {});
+    // The part of an unturned rounded rect that `rounded` paints at full strength.
+    static ScreenRect solid_core(const ScreenRect& r, double radius);
     // A disc filling `r`; `inner` > 0 leaves a hole of that fraction of the radius.
     void ellipse(const ScreenRect& r, const engine::Color& c, double inner = 0);
     void texture(const ScreenRect& r, GLuint texture, const engine::Color& tint);

@@ -173,14 +173,16 @@ void UiRenderer::draw_button(const engine::Button& button, const ScreenRect& r, 
     // Raised at rest, on a soft shadow; pressed, it sinks onto it.
     const bool pressed = button.is_pressed();
     const double sink = pressed ? r.height * 0.04 : 0;
+    const ScreenRect at{r.x, r.y + sink, r.width, r.height, r.degrees};
+    const double rim = std::max(1.0, 3 * viewport.scale);
+    const ScreenRect top{at.x + rim, at.y + rim, at.width - 2 * rim, at.height - 2 * rim * 1.6, at.degrees};
+    // An opaque face hides what lies under its middle: the shadow and the rim skip it.
+    const bool opaque = face.a >= 1;
     if (!pressed)
         painter_.rounded({r.x, r.y + r.height * 0.07, r.width, r.height, r.degrees}, radius,
-                         {0, 0, 0, 0.4 * face.a}, r.height * 0.08);
-    const ScreenRect at{r.x, r.y + sink, r.width, r.height, r.degrees};
-    painter_.rounded(at, radius, shade(face, 0.62));
-    const double rim = std::max(1.0, 3 * viewport.scale);
-    painter_.rounded({at.x + rim, at.y + rim, at.width - 2 * rim, at.height - 2 * rim * 1.6, at.degrees},
-                     radius - rim, face, 0, 0.45);
+                         {0, 0, 0, 0.4 * face.a}, r.height * 0.08, 0, opaque ? UiPainter::solid_core(at, radius) : ScreenRect{});
+    painter_.rounded(at, radius, shade(face, 0.62), 0, 0, opaque ? UiPainter::solid_core(top, radius - rim) : ScreenRect{});
+    painter_.rounded(top, radius - rim, face, 0, 0.45);
     if (!button.object().get_component_in_children<engine::Text>())
         painter_.text(at, button_label(button.name()), std::min(32.0, r.height / viewport.scale * 0.3) * viewport.scale,
                       kWhite);

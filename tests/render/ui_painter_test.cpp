@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -33,19 +34,24 @@ protected:
         render::free_frame_buffer(frame_);
         painter_.reset();
     }
-    // The white light of the frame after drawing the shape, in pixels.
-    double light_of_ellipse(const render::ScreenRect& r, double inner) {
+    // The frame's pixels after `paint`, drawn over black.
+    std::vector<uint8_t> frame_after(const std::function<void(render::UiPainter&)>& paint) {
         render::gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
         render::gl::Viewport(0, 0, kSide, kSide);
         render::gl::ClearColor(0, 0, 0, 1);
         render::gl::Clear(GL_COLOR_BUFFER_BIT);
         painter_->begin(kSide, kSide);
-        painter_->ellipse(r, {1, 1, 1, 1}, inner);
+        paint(*painter_);
         std::vector<uint8_t> pixels(size_t(kSide) * kSide * 4);
         render::gl::Finish();
         render::gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
         render::gl::ReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         render::gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        return pixels;
+    }
+    // The white light of the frame after drawing the shape, in pixels.
+    double light_of_ellipse(const render::ScreenRect& r, double inner) {
+        const std::vector<uint8_t> pixels = frame_after([&](render::UiPainter& p) { p.ellipse(r, {1, 1, 1, 1}, inner); });
         double light = 0;
         for (size_t i = 0; i < pixels.size(); i += 4) light += pixels[i] / 255.0;
         return light;
@@ -83,6 +89,35 @@ TEST_F(UiPainterTest, AnOvalRingKeepsItsBand) {
     const double ring = light_of_ellipse(r, 0.8);
     const double hole = light_of_ellipse({50 + 150 * 0.2, 100 + 100 * 0.2, 300 * 0.8, 200 * 0.8}, 0);
     EXPECT_NEAR(ring, whole - hole, (whole - hole) * 0.0025);
+}
+
+TEST_F(UiPainterTest, AShapeLeavingOutWhatAnOpaqueOneHidesLooksTheSame) {
+    struct Case {
+        render::ScreenRect under, over;
+        double radius, soft;
+    };
+    // A button's soft shadow under its face, a square face, corners as round as they go, and
+    // a face too small to hide anything. Where the face's edge is not at full strength the
+    // shadow must still show through.
+    const Case cases[] = {{{100, 114, 200, 100}, {100, 100, 200, 100}, 28, 8},
+                          {{50, 50, 300, 300}, {60, 60, 280, 280}, 0, 0},
+                          {{100, 100, 160, 160}, {110, 110, 140, 140}, 200, 2},
+                          {{190, 190, 6, 6}, {191, 191, 3, 3}, 1, 3}};
+    for (const Case& c : cases) {
+        const auto paint = [&c](bool leave_out) {
+            return [&c, leave_out](render::UiPainter& p) {
+                const render::ScreenRect hidden =
+                    leave_out ? render::UiPainter::solid_core(c.over, c.radius) : render::ScreenRect{};
+                p.rounded(c.under, c.radius, {0.2, 0.9, 0.4, 0.6}, c.soft, 0.3, hidden);
+                p.rounded(c.over, c.radius, {0.9, 0.3, 0.1, 1}, 0, 0.45);
+            };
+        };
+        // The same but for rounding in the last bit.
+        const std::vector<uint8_t> a = frame_after(paint(true)), b = frame_after(paint(false));
+        int most = 0;
+        for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+        EXPECT_LE(most, 1) << c.radius;
+    }
 }
 
 }  // namespace
