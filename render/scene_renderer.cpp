@@ -521,22 +521,10 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     glm::vec3 sun_color(1.0f, 0.96f, 0.9f);
     std::vector<const engine::Light*> points;
     bool have_sun = false;
-    // One walk over the world finds what the frame draws and lights it with.
-    std::vector<const engine::MeshRenderer*> renderers;
-    std::vector<const engine::Light*> lights;
-    std::vector<const engine::ParticleSystem*> systems;
-    for (const engine::Object* o : world.objects()) {
-        if (!o->active_in_hierarchy() || o->is_destroying()) continue;
-        for (const engine::Component* c : o->get_components<engine::Component>()) {
-            if (!c->is_live()) continue;
-            if (const auto* r = dynamic_cast<const engine::MeshRenderer*>(c))
-                renderers.push_back(r);
-            else if (const auto* l = dynamic_cast<const engine::Light*>(c))
-                lights.push_back(l);
-            else if (const auto* ps = dynamic_cast<const engine::ParticleSystem*>(c))
-                systems.push_back(ps);
-        }
-    }
+    // The world keeps these lists as components come and go, so a frame walks no world.
+    const std::vector<engine::MeshRenderer*> renderers = world.live_components<engine::MeshRenderer>();
+    const std::vector<engine::Light*> lights = world.live_components<engine::Light>();
+    const std::vector<engine::ParticleSystem*> systems = world.live_components<engine::ParticleSystem>();
     for (const engine::Light* l : lights) {
         if (l->type != engine::LightType::directional) {
             points.push_back(l);
@@ -734,7 +722,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     return stats;
 }
 
-int SceneRenderer::draw_particles(const std::vector<const engine::ParticleSystem*>& systems,
+int SceneRenderer::draw_particles(const std::vector<engine::ParticleSystem*>& systems,
                                   const glm::mat4& view_proj, const glm::vec3& right, const glm::vec3& up,
                                   float share) {
     std::vector<float> v;

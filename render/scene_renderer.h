@@ -69,7 +69,7 @@ private:
     // One run's instanced draw; the shadow pass culls as for closed opaque meshes.
     void draw_run(const Run& run, bool shadow_pass);
     void draw_runs(const std::vector<Run>& runs, bool shadow_pass);
-    int draw_particles(const std::vector<const engine::ParticleSystem*>& systems, const glm::mat4& view_proj,
+    int draw_particles(const std::vector<engine::ParticleSystem*>& systems, const glm::mat4& view_proj,
                        const glm::vec3& right, const glm::vec3& up, float share);
     struct DepthMap {
         GLuint texture = 0, fbo = 0;
