@@ -633,18 +633,20 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         gl::Disable(GL_POLYGON_OFFSET_FILL);
     }
 
-    // Depth first, so the costly lit shading runs once a pixel, for the nearest surface.
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     gl::Viewport(target.x, target.y, target.width, target.height);
-    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    depth_->set("view_proj", view_proj);
-    for (const Run& run : runs)
-        if (run.kind.opaque) draw_run(run, false);
-    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (preset.depth_pass) {
+        // Depth first, so the costly lit shading runs once a pixel, for the nearest surface.
+        gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        depth_->set("view_proj", view_proj);
+        for (const Run& run : runs)
+            if (run.kind.opaque) draw_run(run, false);
+        gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl::DepthFunc(GL_LEQUAL);
+        gl::DepthMask(GL_FALSE);
+    }
 
-    // Lit pass.
-    gl::DepthFunc(GL_LEQUAL);
-    gl::DepthMask(GL_FALSE);
+    // Lit pass, over the depth pass's nearest surfaces or, without one, writing the depth.
     // Each kind's program: shadow lookups only inside the sun's box, and a loop over only the
     // lights that reach it.
     const auto use_lit = [&](const Kind& kind) {
@@ -700,6 +702,8 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     gl::Disable(GL_CULL_FACE);
 
     // The sky fills what the opaque meshes left at the far plane.
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
     if (sky) draw_sky(glm::inverse(view_proj), eye, zenith, horizon);
 
     gl::DepthFunc(GL_LESS);

@@ -114,16 +114,21 @@ TEST_F(WindowTest, FogThickensTowardsTheFarClip) {
     EXPECT_GT(far_box.r, background.r + 3);
 }
 
-TEST_F(WindowTest, TheSkyFadesWithoutBands) {
+TEST_F(WindowTest, TheSkyFadesWithoutBandsAtEveryLevel) {
     camera_at({0, 1, 0}, {0, 1, 10});
     engine::render_settings().skybox = engine::make_material("Sky", "Skybox/Procedural");
     engine::render_settings().skybox->set_color({0.2, 0.4, 1, 1});
-    frames(1);
-    // Down a column from the top to the horizon: every row a little paler, never a step.
-    int largest_step = 0;
-    for (int y = 1; y < 178; ++y) largest_step = std::max(largest_step, std::abs(at(320, y).r - at(320, y - 1).r));
-    EXPECT_LE(largest_step, 3);
-    EXPECT_GT(at(320, 178).r, at(320, 2).r + 40);
+    // The lowest level draws no depth pass first, the others do.
+    for (int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        engine::set_quality_level(level);
+        frames(1);
+        // Down a column from the top to the horizon: every row a little paler, never a step.
+        int largest_step = 0;
+        for (int y = 1; y < 178; ++y) largest_step = std::max(largest_step, std::abs(at(320, y).r - at(320, y - 1).r));
+        EXPECT_LE(largest_step, 3);
+        EXPECT_GT(at(320, 178).r, at(320, 2).r + 40);
+    }
 }
 
 }  // namespace
