@@ -261,18 +261,21 @@ TEST_F(LifecycleTest, LiveComponentsAreWhatAWalkFindsLive) {
             if (c->is_live()) out.push_back(c);
         return out;
     };
-    std::vector<Object*> objects;
+    std::vector<Ref<Object>> objects;
     std::vector<Ref<Component>> made;
     std::mt19937 random(7);
     const auto pick = [&random](size_t n) { return size_t(random() % n); };
-    for (int i = 0; i < 4; ++i) objects.emplace_back(create_object("o"))->add_component<Counter>();
+    for (int i = 0; i < 4; ++i) objects.emplace_back(create_object("o")).get()->add_component<Counter>();
     EXPECT_EQ(world.live_components<Counter>(), walk()) << "the first ask finds those already live";
     for (int step = 0; step < 400; ++step) {
-        Object* o = objects[pick(objects.size())];
+        // Destroyed ones are let go of as they are marked.
+        std::erase_if(objects, [](const Ref<Object>& x) { return !x.get(); });
+        if (objects.empty()) objects.emplace_back(create_object("o"));
+        Object* o = objects[pick(objects.size())].get();
         const size_t op = pick(8);
         switch (op) {
             case 0:
-                objects.push_back(create_object("child", pick(2) ? o : nullptr));
+                objects.emplace_back(create_object("child", pick(2) ? o : nullptr));
                 break;
             case 1:
                 made.emplace_back(pick(2) ? o->add_component<Counter>() : o->add_component<LaterCounter>());
@@ -294,15 +297,13 @@ TEST_F(LifecycleTest, LiveComponentsAreWhatAWalkFindsLive) {
                 world.begin_build();
                 Object* built = create_object("built", o);
                 made.emplace_back(built->add_component<Counter>());
-                objects.push_back(built);
+                objects.emplace_back(built);
                 EXPECT_EQ(world.live_components<Counter>(), walk()) << "inside a batch, step " << step;
                 world.end_build();
                 break;
             }
             default:
                 world.step(1.0 / 60);
-                std::erase_if(objects, [](const Object* x) { return x->is_destroying(); });
-                if (objects.empty()) objects.push_back(create_object("o"));
         }
         ASSERT_EQ(world.live_components<Counter>(), walk()) << "step " << step;
     }
