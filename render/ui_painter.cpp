@@ -81,7 +81,8 @@ std::vector<float> quad_around(const ScreenRect& r, const ScreenRect& hole) {
         const float u0 = float((a0 - x0) / r.width), v0 = float((b0 - y0) / r.height);
         const float u1 = float((a1 - x0) / r.width), v1 = float((b1 - y0) / r.height);
         const float p0 = float(a0), q0 = float(b0), p1 = float(a1), q1 = float(b1);
-        v.insert(v.end(), {p0, q0, u0, v0, p1, q0, u1, v0, p1, q1, u1, v1, p0, q0, u0, v0, p1, q1, u1, v1, p0, q1, u0, v1});
+        v.insert(v.end(),
+                 {p0, q0, u0, v0, p1, q0, u1, v0, p1, q1, u1, v1, p0, q0, u0, v0, p1, q1, u1, v1, p0, q1, u0, v1});
     };
     part(x0, y0, x1, hy0);
     part(x0, hy1, x1, y1);
@@ -204,7 +205,8 @@ void UiPainter::rect(const ScreenRect& r, const engine::Color& c) { draw(quad(r)
 
 ScreenRect UiPainter::solid_core(const ScreenRect& r, double radius) {
     // Inside the corners' arcs, and a pixel and a half inside the antialiased edge.
-    const double inset = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2) * (1 - std::numbers::sqrt2 / 2) + 1.5;
+    const double corner = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
+    const double inset = corner * (1 - std::numbers::sqrt2 / 2) + 1.5;
     return {r.x + inset, r.y + inset, std::max(0.0, r.width - 2 * inset), std::max(0.0, r.height - 2 * inset)};
 }
 

@@ -31,7 +31,8 @@ public:
     // (kept for a turned rect).
     void rounded(const ScreenRect& r, double radius, const engine::Color& c, double soft = 0, double shine = 0,
                  const ScreenRect& hidden = {});
-    // The part of an unturned rounded rect that `rounded` paints at full strength.
+    // The part of an unturned rounded rect without a soft edge that `rounded` paints at full
+    // strength.
     static ScreenRect solid_core(const ScreenRect& r, double radius);
     // A disc filling `r`; `inner` > 0 leaves a hole of that fraction of the radius.
     void ellipse(const ScreenRect& r, const engine::Color& c, double inner = 0);

@@ -178,10 +178,12 @@ void UiRenderer::draw_button(const engine::Button& button, const ScreenRect& r, 
     const ScreenRect top{at.x + rim, at.y + rim, at.width - 2 * rim, at.height - 2 * rim * 1.6, at.degrees};
     // An opaque face hides what lies under its middle: the shadow and the rim skip it.
     const bool opaque = face.a >= 1;
+    const ScreenRect under_rim = opaque ? UiPainter::solid_core(at, radius) : ScreenRect{};
+    const ScreenRect under_top = opaque ? UiPainter::solid_core(top, radius - rim) : ScreenRect{};
     if (!pressed)
         painter_.rounded({r.x, r.y + r.height * 0.07, r.width, r.height, r.degrees}, radius,
-                         {0, 0, 0, 0.4 * face.a}, r.height * 0.08, 0, opaque ? UiPainter::solid_core(at, radius) : ScreenRect{});
-    painter_.rounded(at, radius, shade(face, 0.62), 0, 0, opaque ? UiPainter::solid_core(top, radius - rim) : ScreenRect{});
+                         {0, 0, 0, 0.4 * face.a}, r.height * 0.08, 0, under_rim);
+    painter_.rounded(at, radius, shade(face, 0.62), 0, 0, under_top);
     painter_.rounded(top, radius - rim, face, 0, 0.45);
     if (!button.object().get_component_in_children<engine::Text>())
         painter_.text(at, button_label(button.name()), std::min(32.0, r.height / viewport.scale * 0.3) * viewport.scale,

@@ -51,7 +51,8 @@ protected:
     }
     // The white light of the frame after drawing the shape, in pixels.
     double light_of_ellipse(const render::ScreenRect& r, double inner) {
-        const std::vector<uint8_t> pixels = frame_after([&](render::UiPainter& p) { p.ellipse(r, {1, 1, 1, 1}, inner); });
+        const std::vector<uint8_t> pixels =
+            frame_after([&](render::UiPainter& p) { p.ellipse(r, {1, 1, 1, 1}, inner); });
         double light = 0;
         for (size_t i = 0; i < pixels.size(); i += 4) light += pixels[i] / 255.0;
         return light;
