@@ -494,6 +494,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
     }
     gl::ClearColor(float(background.r), float(background.g), float(background.b), 1);
     gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
