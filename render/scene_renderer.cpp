@@ -449,8 +449,8 @@ std::vector<SceneRenderer::Run> SceneRenderer::make_runs(std::vector<Item>& item
     return runs;
 }
 
-void SceneRenderer::draw_runs(const std::vector<Run>& runs, bool shadow_pass) {
-    for (const Run& run : runs) draw_run(run, shadow_pass);
+void SceneRenderer::draw_casters(const std::vector<Run>& runs) {
+    for (const Run& run : runs) draw_run(run, true);
 }
 
 void SceneRenderer::draw_run(const Run& run, bool shadow_pass) {
@@ -619,7 +619,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
         if (redraw_still) {
             gl::BindFramebuffer(GL_FRAMEBUFFER, still_map_.fbo);
             gl::Clear(GL_DEPTH_BUFFER_BIT);
-            draw_runs(still_runs, true);
+            draw_casters(still_runs);
         }
         shadow_map = still_map_.texture;
         if (!moving_runs.empty()) {
@@ -627,7 +627,7 @@ SceneStats SceneRenderer::draw(const engine::World& world, const RenderTarget& w
             gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_map_.fbo);
             gl::BlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
             gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_map_.fbo);
-            draw_runs(moving_runs, true);
+            draw_casters(moving_runs);
             shadow_map = shadow_map_.texture;
         }
         gl::CullFace(GL_BACK);

@@ -68,7 +68,8 @@ private:
     static std::vector<Run> make_runs(std::vector<Item>& items, std::vector<float>& instances);
     // One run's instanced draw; the shadow pass culls as for closed opaque meshes.
     void draw_run(const Run& run, bool shadow_pass);
-    void draw_runs(const std::vector<Run>& runs, bool shadow_pass);
+    // Every run of shadow casters into the bound shadow map.
+    void draw_casters(const std::vector<Run>& runs);
     int draw_particles(const std::vector<engine::ParticleSystem*>& systems, const glm::mat4& view_proj,
                        const glm::vec3& right, const glm::vec3& up, float share);
     struct DepthMap {
